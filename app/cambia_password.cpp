@@ -1,0 +1,151 @@
+#include "app/cambia_password.h"
+#include "app/crypt.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/password.h"
+#include "app/password_store.h"
+#include "app/textrules.h"
+#include "app/windows.h"
+#include "common/focus_highlight.h"
+#include "common/key_handler.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kFailure = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+    "Si consiglia di reinstallare il software.");
+}
+
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmCambiaPassword"));
+    setWindowTitle(QStringLiteral(" Modifica Password"));
+    Look::verticalGradient(this, QColor(0xDD, 0xE6, 0xF0), Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 14);
+    auto* title = new QHBoxLayout;
+    title->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(48)));
+    title->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 40)));
+    title->addStretch();
+    layout->addLayout(title);
+    layout->addWidget(Look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi")));
+    layout->addWidget(Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK.")));
+
+    auto* grid = new QGridLayout;
+    auto addRow = [&](int row, const QString& labelName, const QString& caption, const QString& editName,
+                      const QString& effName) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(editName);
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setFont(Look::verdana(14, true));
+        QLabel* l = Look::label(this, labelName, caption);
+        l->setBuddy(edit);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(FocusHighlight::wrap(edit, effName), row, 1);
+        return edit;
+    };
+    txtPasswordOld = addRow(0, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia PW:"), QStringLiteral("txtPasswordOld"), QStringLiteral("effPasswordOld"));
+    txtPasswordNew = addRow(1, QStringLiteral("lblRigo06"), QStringLiteral("Nuova PW:"), QStringLiteral("txtPasswordNew"), QStringLiteral("effPasswordNew"));
+    txtConferma = addRow(2, QStringLiteral("lblRigo07"), QStringLiteral("Conferma nuova PW:"), QStringLiteral("txtConferma"), QStringLiteral("effConferma"));
+    grid->addWidget(Look::picture(this, QStringLiteral("imgChiave"), Pictures::key(72)), 0, 2, 3, 1, Qt::AlignCenter);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    auto* bottom = new QHBoxLayout;
+    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
+    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setEnabled(false);
+    bottom->addWidget(cmdEsci);
+    bottom->addStretch();
+    bottom->addWidget(cmdOK);
+    layout->addLayout(bottom);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    setTabOrder(txtPasswordOld, txtPasswordNew);
+    setTabOrder(txtPasswordNew, txtConferma);
+    setTabOrder(txtConferma, cmdEsci);
+    setTabOrder(cmdEsci, cmdOK);
+
+    for (QLineEdit* e : {txtPasswordOld, txtPasswordNew, txtConferma})
+        connect(e, &QLineEdit::textChanged, this, &TfrmCambiaPassword::editsChange);
+    KeyHandler::returnChain({txtPasswordOld, txtPasswordNew, txtConferma}, true);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
+
+    setFixedSize(434, 371);
+}
+
+void TfrmCambiaPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    txtPasswordOld->clear();
+    txtPasswordNew->clear();
+    txtConferma->clear();
+    lblMemory->clear();
+    txtPasswordOld->setFocus();
+}
+
+void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    frmPassword->txtPassword->clear();
+    frmPassword->lblMemory->clear();
+    frmPassword->show();
+    frmPassword->txtPassword->setFocus();
+}
+
+void TfrmCambiaPassword::editsChange()
+{
+    cmdOK->setEnabled(!TextRules::isBlank(txtPasswordOld->text()) && !TextRules::isBlank(txtPasswordNew->text())
+                      && !TextRules::isBlank(txtConferma->text()));
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    QString stored;
+    try {
+        stored = PasswordStore::read();
+    } catch (...) {
+        Messages::plain(this, kFailure);
+        return;
+    }
+    if (TextRules::trim(stored) != TextRules::trim(TextRules::upperAZ(txtPasswordOld->text()))) {
+        Messages::plain(this, QStringLiteral("Attenzione: vecchia password errata."));
+        txtPasswordOld->clear();
+        txtPasswordOld->setFocus();
+        return;
+    }
+    if (TextRules::trim(txtPasswordNew->text()) != TextRules::trim(txtConferma->text())) {
+        Messages::plain(this, QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                                             "E' necessario reinserire entrambi i valori."));
+        txtPasswordNew->clear();
+        txtConferma->clear();
+        txtPasswordNew->setFocus();
+        return;
+    }
+    const QString newPassword = TextRules::trim(TextRules::upperAZ(txtPasswordNew->text()));
+    if (!TCrypt::fitsScrambler(newPassword)) {
+        Messages::plain(this, QStringLiteral("Attenzione: la nuova password può contenere al massimo 255 caratteri, "
+                                             "scelti tra le lettere, le cifre e i simboli dell'alfabeto latino occidentale."));
+        txtPasswordNew->setFocus();
+        return;
+    }
+    if (!PasswordStore::write(newPassword)) {
+        Messages::plain(this, kFailure);
+        return;
+    }
+    Messages::plain(this, QStringLiteral("Modifica della password completata con successo."));
+    close();
+}

@@ -1,0 +1,202 @@
+#include "app/look.h"
+#include <QApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QToolButton>
+
+namespace Look {
+
+void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    QPalette p = widget->palette();
+    p.setBrush(QPalette::Window, g);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void solid(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QIcon standard(int standardPixmap)
+{
+    return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap));
+}
+
+QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon,
+                         const QString& accessibleName, int iconSize)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(icon);
+    b->setIconSize(QSize(iconSize, iconSize));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAccessibleName(accessibleName);
+    b->setToolTip(accessibleName);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(pixmap);
+    return l;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QFont verdana(int points, bool bold)
+{
+    QFont f(QStringLiteral("Verdana"), points);
+    f.setBold(bold);
+    return f;
+}
+}
+
+namespace Pictures {
+namespace {
+QPixmap canvas(int size)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    return p;
+}
+const QColor kBlue(0x1F, 0x4E, 0x8C);
+const QColor kOrange(0xF0, 0x8A, 0x1C);
+}
+
+QPixmap logo(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(kBlue);
+    g.setPen(Qt::NoPen);
+    g.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    g.setPen(QPen(Qt::white, size / 10.0, Qt::SolidLine, Qt::RoundCap));
+    const qreal c = size / 2.0, r = size * 0.32;
+    g.drawEllipse(QPointF(c, c), r, r);
+    g.setPen(QPen(kOrange, size / 12.0, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(c, c), QPointF(c, c - r * 0.7));
+    g.drawLine(QPointF(c, c), QPointF(c + r * 0.55, c));
+    return p;
+}
+
+QPixmap padlock(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x55, 0x55, 0x55), size / 10.0));
+    g.setBrush(Qt::NoBrush);
+    g.drawArc(QRectF(size * 0.25, size * 0.08, size * 0.5, size * 0.6), 0, 180 * 16);
+    g.drawLine(QPointF(size * 0.25, size * 0.38), QPointF(size * 0.25, size * 0.48));
+    g.drawLine(QPointF(size * 0.75, size * 0.38), QPointF(size * 0.75, size * 0.48));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0xD4, 0xA0, 0x17));
+    g.drawRoundedRect(QRectF(size * 0.15, size * 0.45, size * 0.7, size * 0.5), size / 12.0, size / 12.0);
+    g.setBrush(QColor(0x55, 0x55, 0x55));
+    g.drawEllipse(QPointF(size * 0.5, size * 0.66), size * 0.06, size * 0.06);
+    return p;
+}
+
+QPixmap key(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0xD4, 0xA0, 0x17), size / 9.0, Qt::SolidLine, Qt::RoundCap));
+    g.setBrush(Qt::NoBrush);
+    g.drawEllipse(QPointF(size * 0.3, size * 0.3), size * 0.18, size * 0.18);
+    g.drawLine(QPointF(size * 0.43, size * 0.43), QPointF(size * 0.88, size * 0.88));
+    g.drawLine(QPointF(size * 0.7, size * 0.7), QPointF(size * 0.8, size * 0.6));
+    g.drawLine(QPointF(size * 0.8, size * 0.8), QPointF(size * 0.9, size * 0.7));
+    return p;
+}
+
+QPixmap people(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    const QColor colours[] = {kBlue.lighter(140), kBlue};
+    for (int i = 0; i < 2; ++i) {
+        const qreal x = size * (i == 0 ? 0.32 : 0.6);
+        const qreal s = i == 0 ? 0.8 : 1.0;
+        g.setBrush(colours[i]);
+        g.drawEllipse(QPointF(x, size * 0.32), size * 0.13 * s, size * 0.13 * s);
+        g.drawPie(QRectF(x - size * 0.25 * s, size * 0.5, size * 0.5 * s, size * 0.6 * s), 0, 180 * 16);
+    }
+    return p;
+}
+
+QPixmap clock(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(Qt::white);
+    g.setPen(QPen(kBlue, size / 14.0));
+    const qreal c = size / 2.0, r = size * 0.42;
+    g.drawEllipse(QPointF(c, c), r, r);
+    g.setPen(QPen(kOrange, size / 14.0, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(c, c), QPointF(c, c - r * 0.75));
+    g.drawLine(QPointF(c, c), QPointF(c + r * 0.5, c + r * 0.2));
+    return p;
+}
+
+QPixmap calendar(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(kBlue, size / 24.0));
+    g.setBrush(Qt::white);
+    const QRectF page(size * 0.1, size * 0.15, size * 0.8, size * 0.75);
+    g.drawRoundedRect(page, size / 20.0, size / 20.0);
+    g.setBrush(kOrange);
+    g.drawRect(QRectF(page.left(), page.top(), page.width(), size * 0.18));
+    g.setPen(Qt::NoPen);
+    g.setBrush(kBlue);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            g.drawRect(QRectF(page.left() + size * (0.07 + 0.18 * col), page.top() + size * (0.26 + 0.15 * row),
+                              size * 0.1, size * 0.08));
+    return p;
+}
+
+QPixmap title(const QString& text, int height)
+{
+    QFont f(QStringLiteral("Verdana"), 10, QFont::Bold);
+    f.setPixelSize(height * 3 / 4);
+    const int width = QFontMetrics(f).horizontalAdvance(text) + height / 2;
+    QPixmap p(width, height);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setFont(f);
+    g.setPen(kBlue);
+    g.drawText(QRect(0, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft, text);
+    return p;
+}
+}

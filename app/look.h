@@ -1,0 +1,33 @@
+#pragma once
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+// Shared look of the windows: backgrounds, image buttons, our own pictures.
+namespace Look {
+void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom);
+void solid(QWidget* widget, const QColor& colour);
+// A clickable image with the hand cursor; its accessible name is its hint.
+QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon,
+                         const QString& accessibleName, int iconSize = 40);
+QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
+QLabel* label(QWidget* parent, const QString& name, const QString& text);
+QFont verdana(int points, bool bold = false);
+}
+
+// Simple drawings of our own.
+namespace Pictures {
+QPixmap logo(int size);
+QPixmap padlock(int size);
+QPixmap key(int size);
+QPixmap people(int size);
+QPixmap clock(int size);
+QPixmap calendar(int size);
+QPixmap title(const QString& text, int height);  // the program's name as a painted title
+}

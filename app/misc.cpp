@@ -1,0 +1,35 @@
+#include "app/misc.h"
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+std::function<void(const QString&)>& testOpener()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+
+}
+
+QUrl TMisc::urlFor(const QString& target)
+{
+    QString t = target;
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+        t = t.mid(1, t.size() - 2);
+    const QString lower = t.toLower();
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
+        || lower.startsWith(QLatin1String("mailto:")))
+        return QUrl(t);
+    return QUrl::fromLocalFile(t);
+}
+
+void TMisc::Open(const QString& target)
+{
+    if (testOpener()) {
+        testOpener()(target);
+        return;
+    }
+    QDesktopServices::openUrl(urlFor(target));
+}
+
+void TMisc::setOpenerForTests(std::function<void(const QString&)> opener) { testOpener() = std::move(opener); }

@@ -1,0 +1,142 @@
+#include "app/password.h"
+#include "app/avvio.h"
+#include "app/cambia_password.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/password_store.h"
+#include "app/shell.h"
+#include "app/textrules.h"
+#include "app/windows.h"
+#include "common/focus_highlight.h"
+#include "common/key_handler.h"
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmPassword::TfrmPassword(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(QStringLiteral(" Kalvenor - Accesso al programma"));
+    Look::verticalGradient(this, QColor(0xDD, 0xE6, 0xF0), Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+
+    auto* title = new QHBoxLayout;
+    title->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(56)));
+    title->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 48)));
+    title->addStretch();
+    layout->addLayout(title);
+    layout->addWidget(Look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma")));
+    layout->addWidget(Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta.")));
+    layout->addSpacing(10);
+
+    QLabel* rigo03 = Look::label(this, QStringLiteral("lblRigo03"),
+                                 QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
+    QLabel* rigo04 = Look::label(this, QStringLiteral("lblRigo04"),
+                                 QStringLiteral("usare la password \"bravomelograno\" (senza le virgolette)."));
+    for (QLabel* l : {rigo03, rigo04}) {
+        l->setFont(Look::verdana(12));
+        l->setStyleSheet(QStringLiteral("color: #DC143C;"));
+        layout->addWidget(l);
+    }
+    layout->addSpacing(10);
+
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(Look::picture(this, QStringLiteral("imgPadlock"), Pictures::padlock(64)));
+    auto* entryColumn = new QVBoxLayout;
+    QLabel* rigo05 = Look::label(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
+    rigo05->setFont(Look::verdana(12));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setFont(Look::verdana(14, true));
+    rigo05->setBuddy(txtPassword);
+    entryColumn->addWidget(rigo05);
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(FocusHighlight::wrap(txtPassword, QStringLiteral("effPassword")), 1);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setEnabled(false);
+    editRow->addWidget(cmdOK);
+    entryColumn->addLayout(editRow);
+    entry->addLayout(entryColumn, 1);
+    layout->addLayout(entry);
+    layout->addSpacing(10);
+
+    auto* bottom = new QHBoxLayout;
+    cmdEsci = new QPushButton(QStringLiteral("Esci"), this);
+    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
+    btnCambiaPassword = new QPushButton(QStringLiteral("Cambia Password"), this);
+    btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));
+    bottom->addWidget(cmdEsci);
+    bottom->addStretch();
+    bottom->addWidget(btnCambiaPassword);
+    layout->addLayout(bottom);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    setTabOrder(txtPassword, cmdOK);
+    setTabOrder(cmdOK, cmdEsci);
+    setTabOrder(cmdEsci, btnCambiaPassword);
+
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    KeyHandler::onReturn(txtPassword, [this] {
+        if (!TextRules::isBlank(txtPassword->text()))
+            cmdOKClick();
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+
+    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
+}
+
+void TfrmPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    txtPassword->setFocus();
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    cmdOK->setEnabled(!TextRules::isBlank(txtPassword->text()));
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    bool match = false;
+    try {
+        const QString stored = PasswordStore::read();  // stays in this function
+        match = TextRules::trim(stored) == TextRules::trim(TextRules::upperAZ(txtPassword->text()));
+    } catch (...) {
+        Messages::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                             "password. Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (match) {
+        frmAvvio->show();
+        hide();
+        return;
+    }
+    Messages::warning(this, QStringLiteral("Attenzione: password errata."));
+    txtPassword->clear();
+    txtPassword->setFocus();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    frmCambiaPassword->show();
+    hide();
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close();
+    Shell::terminate();
+}

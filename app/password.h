@@ -1,0 +1,29 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The login window: the first window, and the application's main one.
+class TfrmPassword : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPassword(QWidget* parent = nullptr);
+
+    QLineEdit* txtPassword;
+    QPushButton* cmdOK;
+    QPushButton* cmdEsci;
+    QPushButton* btnCambiaPassword;
+    QLabel* lblMemory;  // kept for the window's layout; never holds the password
+
+    void cmdOKClick();
+    void btnCambiaPasswordClick();
+    void cmdEsciClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void txtPasswordChange();
+};

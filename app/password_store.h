@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// "unins000.dll" in the program folder: an INI file whose section "Accesso",
+// key "Valore", holds the scrambled password.
+namespace PasswordStore {
+QString fileName();  // full path
+// The stored password, unscrambled; empty when the file or the key is missing.
+// Throws TCrypt::ConversionError on a value that is not hexadecimal text.
+QString read();
+// Scrambles the password (already trimmed and upper-cased) and replaces the
+// store through a temporary file; false when the store could not be written,
+// in which case the old one is left as it was.
+bool write(const QString& password);
+// Writes a store to the given path (used by the installation set-up).
+bool writeTo(const QString& path, const QString& password);
+}

@@ -1,0 +1,28 @@
+#include "app/program.h"
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString& folderOverride() { static QString f; return f; }
+QDate& todayOverride() { static QDate d; return d; }
+}
+
+namespace Program {
+
+QString folder()
+{
+    QString f = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
+}
+
+QString path(const QString& fileName) { return folder() + fileName; }
+
+void setFolderForTests(const QString& folder) { folderOverride() = folder; }
+
+QDate today() { return todayOverride().isValid() ? todayOverride() : QDate::currentDate(); }
+
+void setTodayForTests(const QDate& date) { todayOverride() = date; }
+
+}

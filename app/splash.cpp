@@ -1,0 +1,76 @@
+#include "app/splash.h"
+#include "app/look.h"
+#include "app/misc.h"
+#include "app/shell.h"
+#include "common/clickable_label.h"
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfrmSplash::TfrmSplash(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral(" Kalvenor"));
+    Look::verticalGradient(this, QColor(0xDD, 0xE6, 0xF0), Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* logoRow = new QHBoxLayout;
+    logoRow->addStretch();
+    logoRow->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(180)));
+    logoRow->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 80)));
+    logoRow->addStretch();
+    layout->addStretch();
+    layout->addLayout(logoRow);
+    QLabel* subtitle = Look::label(this, QStringLiteral("lblSottotitolo"), QStringLiteral("Programmazione dei turni di lavoro del personale"));
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setFont(Look::verdana(12));
+    layout->addWidget(subtitle);
+    layout->addStretch();
+
+    auto* linkRow = new QHBoxLayout;
+    imgWeb = new ClickableLabel(this);
+    imgWeb->setObjectName(QStringLiteral("imgWeb"));
+    imgWeb->setPixmap(Look::standard(QStyle::SP_DriveNetIcon).pixmap(24, 24));
+    imgWeb->setAccessibleName(QStringLiteral("Sito web"));
+    lnkWeb = new ClickableLabel(this);
+    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
+    lnkWeb->setText(Shell::webSiteName());
+    lnkWeb->setAccessibleName(QStringLiteral("Sito web"));
+    QFont f(QStringLiteral("Tahoma"), 14);
+    f.setUnderline(true);
+    lnkWeb->setFont(f);
+    colourLink(linkColour());
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    linkRow->addWidget(imgWeb);
+    linkRow->addWidget(lnkWeb);
+    linkRow->addStretch();
+    linkRow->addWidget(btnChiudi);
+    layout->addLayout(linkRow);
+
+    for (ClickableLabel* l : {lnkWeb, imgWeb}) {
+        connect(l, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
+        connect(l, &ClickableLabel::pressed, this, [this] { colourLink(pressedColour()); });
+        connect(l, &ClickableLabel::released, this, [this] { colourLink(linkColour()); });
+    }
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(661, 467);
+}
+
+QColor TfrmSplash::linkColour() { return QColor::fromRgba(0xFF00008B); }
+QColor TfrmSplash::pressedColour() { return QColor::fromRgba(0xFFFFA500); }
+
+void TfrmSplash::colourLink(const QColor& colour)
+{
+    QPalette p = lnkWeb->palette();
+    p.setColor(QPalette::WindowText, colour);
+    lnkWeb->setPalette(p);
+}
+
+void TfrmSplash::lnkWebClick()
+{
+    colourLink(linkColour());
+    TMisc::Open(Shell::webSite());
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+
+class ClickableLabel;
+class QPushButton;
+
+// The credits window.
+class TfrmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSplash(QWidget* owner);
+
+    ClickableLabel* lnkWeb;
+    ClickableLabel* imgWeb;
+    QPushButton* btnChiudi;
+
+    static QColor linkColour();     // dark blue
+    static QColor pressedColour();  // orange
+
+    void lnkWebClick();
+
+private:
+    void colourLink(const QColor& colour);
+};

@@ -1,0 +1,46 @@
+#include "app/windows.h"
+#include "app/avvio.h"
+#include "app/cambia_password.h"
+#include "app/menu_registro.h"
+#include "app/password.h"
+#include "app/regional.h"
+#include "daily/turni.h"
+#include "personnel/istruttori.h"
+#include "timetables/orari.h"
+#include "weekly/settimanale.h"
+
+TfrmPassword* frmPassword = nullptr;
+TfrmAvvio* frmAvvio = nullptr;
+TfrmCambiaPassword* frmCambiaPassword = nullptr;
+TfrmIstruttori* frmIstruttori = nullptr;
+TfrmOrari* frmOrari = nullptr;
+TfrmMenuRegistro* frmMenuRegistro = nullptr;
+TfrmTurni* frmTurni = nullptr;
+TfrmSettimanale* frmSettimanale = nullptr;
+
+namespace Startup {
+
+void createWindows()
+{
+    frmPassword = new TfrmPassword;
+    frmAvvio = new TfrmAvvio;  // sets the regional settings
+    frmCambiaPassword = new TfrmCambiaPassword;
+    frmIstruttori = new TfrmIstruttori;
+    frmOrari = new TfrmOrari;
+    frmMenuRegistro = new TfrmMenuRegistro;
+    frmTurni = new TfrmTurni;
+    frmSettimanale = new TfrmSettimanale;
+}
+
+void destroyWindows()
+{
+    delete frmSettimanale; frmSettimanale = nullptr;
+    delete frmTurni; frmTurni = nullptr;
+    delete frmMenuRegistro; frmMenuRegistro = nullptr;
+    delete frmOrari; frmOrari = nullptr;
+    delete frmIstruttori; frmIstruttori = nullptr;
+    delete frmCambiaPassword; frmCambiaPassword = nullptr;
+    delete frmAvvio; frmAvvio = nullptr;
+    delete frmPassword; frmPassword = nullptr;
+}
+}

@@ -1,0 +1,26 @@
+#include "app/textrules.h"
+
+namespace TextRules {
+
+QString trim(const QString& s)
+{
+    int begin = 0;
+    int end = s.size();
+    while (begin < end && s.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && s.at(end - 1).unicode() <= 32)
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+QString upperAZ(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(c.unicode() - 32);
+    return r;
+}
+
+bool isBlank(const QString& s) { return trim(s).isEmpty(); }
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// The two text rules of the program: trimming drops every character of code
+// 32 or lower at both ends; upper-casing touches only the letters a to z.
+namespace TextRules {
+QString trim(const QString& s);
+QString upperAZ(const QString& s);
+bool isBlank(const QString& s);
+}

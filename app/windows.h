@@ -1,0 +1,27 @@
+#pragma once
+
+// The long-lived windows, created once at start-up in this order and reached
+// by the other windows through these names.
+class TfrmPassword;
+class TfrmAvvio;
+class TfrmCambiaPassword;
+class TfrmIstruttori;
+class TfrmOrari;
+class TfrmMenuRegistro;
+class TfrmTurni;
+class TfrmSettimanale;
+
+extern TfrmPassword* frmPassword;
+extern TfrmAvvio* frmAvvio;
+extern TfrmCambiaPassword* frmCambiaPassword;
+extern TfrmIstruttori* frmIstruttori;
+extern TfrmOrari* frmOrari;
+extern TfrmMenuRegistro* frmMenuRegistro;
+extern TfrmTurni* frmTurni;
+extern TfrmSettimanale* frmSettimanale;
+
+namespace Startup {
+// Regional settings, then the windows in their order; the login window first.
+void createWindows();
+void destroyWindows();
+}

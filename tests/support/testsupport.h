@@ -1,0 +1,32 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
+
+namespace TestSupport {
+// A fresh program folder for one test, holding nothing.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    QString path(const QString& name = QString()) const;
+    // The first-access store, as the installation lays it out.
+    void installStore() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Runs the action on the next modal dialog once it is up (a dialog opened by
+// the code under test), then returns.
+void onNextModal(std::function<void(QWidget*)> action);
+
+QString readAll(const QString& path);
+QByteArray readBytes(const QString& path);
+
+// True when the process may be denied file access (not so for root).
+bool permissionsApply();
+}

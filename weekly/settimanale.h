@@ -1,0 +1,15 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+class TfrmSettimanale : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmSettimanale(QWidget* parent = nullptr);
+
+    QLabel* lblFile;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
