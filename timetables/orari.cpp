@@ -1,15 +1,189 @@
 #include "timetables/orari.h"
+#include "app/guida.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/program.h"
 #include "app/shell.h"
-#include "common/editor_stub.h"
+#include "app/textrules.h"
+#include "common/editor_chrome.h"
+#include "common/focus_highlight.h"
+#include "common/key_handler.h"
+#include "common/record_cycle.h"
+#include "timetables/orari_record.h"
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QString two(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+// A caption on an orange bar; returns the bar, the caption inside it.
+QWidget* orangeBar(QWidget* parent, const QString& name, const QString& captionName, const QString& text,
+                   QWidget* buddy = nullptr)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(name);
+    Look::solid(bar, QColor(0xF0, 0x8A, 0x1C));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    QLabel* l = Look::label(bar, captionName, text);
+    l->setFont(Look::verdana(10, true));
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    l->setAlignment(Qt::AlignCenter);
+    if (buddy)
+        l->setBuddy(buddy);
+    layout->addWidget(l);
+    return bar;
+}
+}
+
+QString TfrmOrari::archivePath() { return Program::path(Orari::fileName()); }
 
 TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
 {
-    lblFile = EditorStub::layOut(this, QStringLiteral("frmOrari"), QStringLiteral(" Kalvenor - Impostazione Orari"));
+    setObjectName(QStringLiteral("frmOrari"));
+    setWindowTitle(QStringLiteral(" Kalvenor - Impostazione Orari"));
+    setWindowState(Qt::WindowMaximized);
+
+    chrome_ = std::make_unique<EditorChrome>(this, 980);
+    chrome_->addToolBar(EditorChrome::standardTools({QStringLiteral("btnNuovo"), QStringLiteral("btnDuplica"),
+                                                     QStringLiteral("btnSalva"), QStringLiteral("btnTrova"),
+                                                     QStringLiteral("btnAllega"), QStringLiteral("btnStampa"),
+                                                     QStringLiteral("btnEsporta"), QStringLiteral("btnGuida"),
+                                                     QStringLiteral("btnEsci")}));
+    QWidget* panel = chrome_->panel();
+
+    auto* campi = new QWidget(panel);
+    campi->setObjectName(QStringLiteral("shpCampi"));
+    Look::solid(campi, Qt::white);
+    auto* campiLayout = new QVBoxLayout(campi);
+    campiLayout->setContentsMargins(8, 8, 8, 8);
+    chrome_->layout()->addWidget(campi);
+
+    // Section 1: name, period and site side by side.
+    QWidget* sez1 = EditorChrome::section(campi, QStringLiteral("shpSez01"));
+    auto* grid1 = new QGridLayout(sez1);
+    struct Header { const char* field; const char* caption; const char* label; };
+    const Header headers[] = {{"Nome", "Nome tabella turni:", "lblCampo001"},
+                              {"Periodo", "Periodo validità:", "lblCampo002"},
+                              {"Sede", "Sede operativa:", "lblCampo003"}};
+    QList<QWidget*> chain;
+    for (int i = 0; i < 3; ++i) {
+        const QString field = QString::fromLatin1(headers[i].field);
+        QLineEdit* e = EditorChrome::edit(sez1, QStringLiteral("txt") + field, TSchedaOrario.capacityOf(headers[i].field));
+        grid1->addWidget(EditorChrome::caption(sez1, QString::fromLatin1(headers[i].label),
+                                               QString::fromUtf8(headers[i].caption), e), 0, i);
+        grid1->addWidget(FocusHighlight::wrap(e, QStringLiteral("eff") + field), 1, i);
+        chain.append(e);
+    }
+    campiLayout->addWidget(sez1);
+
+    // Section 2: the instructions, with the picture at the right.
+    QWidget* sez2 = EditorChrome::section(campi, QStringLiteral("shpSez02"));
+    auto* grid2 = new QGridLayout(sez2);
+    QLineEdit* disposizioni = EditorChrome::edit(sez2, QStringLiteral("txtDisposizioni"), TSchedaOrario.capacityOf("Disposizioni"));
+    grid2->addWidget(EditorChrome::caption(sez2, QStringLiteral("lblCampo004"), QStringLiteral("Disposizioni organizzative:"), disposizioni), 0, 0);
+    grid2->addWidget(FocusHighlight::wrap(disposizioni, QStringLiteral("effDisposizioni")), 1, 0);
+    grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::clock(48)), 0, 1, 2, 1);
+    grid2->setColumnStretch(0, 1);
+    chain.append(disposizioni);
+    campiLayout->addWidget(sez2);
+
+    // Section 3: twelve slots, then the notes.
+    QWidget* sez3 = EditorChrome::section(campi, QStringLiteral("shpSez03"));
+    auto* grid3 = new QGridLayout(sez3);
+    grid3->setVerticalSpacing(2);
+    grid3->addWidget(orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:")), 0, 0);
+    grid3->addWidget(orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"), QStringLiteral("ALLE ORE:")), 0, 1);
+    grid3->addWidget(orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"), QStringLiteral("ATTIVITA' DA SVOLGERE:")), 0, 2);
+    for (int i = 1; i <= 12; ++i) {
+        QLineEdit* inizio = EditorChrome::edit(sez3, QStringLiteral("txtInizio") + two(i), 5, true);
+        QLineEdit* fine = EditorChrome::edit(sez3, QStringLiteral("txtFine") + two(i), 5, true);
+        QLineEdit* attivita = EditorChrome::edit(sez3, QStringLiteral("txtAttivita") + two(i), 120);
+        for (QLineEdit* e : {inizio, fine, attivita})
+            e->setAccessibleName(QStringLiteral("Fascia %1").arg(i));
+        inizio->setFixedWidth(110);
+        fine->setFixedWidth(110);
+        grid3->addWidget(inizio, i, 0);
+        grid3->addWidget(fine, i, 1);
+        grid3->addWidget(attivita, i, 2);
+        chain << inizio << fine << attivita;
+    }
+    QLineEdit* annotazioni = EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaOrario.capacityOf("Annotazioni"));
+    grid3->addWidget(orangeBar(sez3, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"),
+                               QStringLiteral("Annotazioni:"), annotazioni), 13, 0, 1, 2);
+    grid3->addWidget(annotazioni, 13, 2);
+    grid3->setColumnStretch(2, 1);
+    chain.append(annotazioni);
+    campiLayout->addWidget(sez3);
+
+    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    for (QWidget* w : {campi, sez1, sez2, sez3})
+        chrome_->hints().clearOver(w);
+
+    // The record's attachments live in hidden labels.
+    for (const QString& prefix : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")})
+        for (int i = 1; i <= 3; ++i) {
+            QLabel* l = Look::label(this, prefix + two(i), prefix.mid(3) + two(i));
+            l->hide();
+        }
+
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+    KeyHandler::returnChain(chain, true);
+    txtNome_ = findChild<QLineEdit*>(QStringLiteral("txtNome"));
+
+    RecordCycle::Description d;
+    d.schema = &TSchedaOrario;
+    d.archivePath = &TfrmOrari::archivePath;
+    d.requiredFields = [this] { return requiredFields(); };
+    d.firstField = txtNome_;
+    cycle_ = std::make_unique<RecordCycle>(this, chrome_->lblPosizione(), d);
+    chrome_->connectCycle(*cycle_);
+
+    connect(chrome_->tool(QStringLiteral("btnAllega")), &QToolButton::clicked, this, &TfrmOrari::btnAllegaClick);
+    connect(chrome_->tool(QStringLiteral("btnTrova")), &QToolButton::clicked, this, &TfrmOrari::btnTrovaClick);
+    connect(chrome_->tool(QStringLiteral("btnStampa")), &QToolButton::clicked, this, &TfrmOrari::btnStampaClick);
+    connect(chrome_->tool(QStringLiteral("btnEsporta")), &QToolButton::clicked, this, &TfrmOrari::btnEsportaClick);
+    connect(chrome_->tool(QStringLiteral("btnGuida")), &QToolButton::clicked, this, &TfrmOrari::btnGuidaClick);
+    connect(chrome_->tool(QStringLiteral("btnEsci")), &QToolButton::clicked, this, &QWidget::close);
+}
+
+TfrmOrari::~TfrmOrari() = default;
+
+bool TfrmOrari::requiredFields()
+{
+    if (!TextRules::isBlank(txtNome_->text()))
+        return true;
+    Messages::warning(this, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome "
+                                           "identificativo della tabella dei turni."));
+    txtNome_->setFocus();
+    return false;
+}
+
+void TfrmOrari::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        cycle_->newRecord();
 }
 
 void TfrmOrari::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Shell::backToMainMenu(this);
+}
+
+void TfrmOrari::btnAllegaClick() {}
+void TfrmOrari::btnTrovaClick() {}
+void TfrmOrari::btnStampaClick() {}
+void TfrmOrari::btnEsportaClick() {}
+
+void TfrmOrari::btnGuidaClick()
+{
+    TfrmGuida::open(this, HelpTexts::timetableTitle(), HelpTexts::timetable());
 }

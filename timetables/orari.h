@@ -1,15 +1,36 @@
 #pragma once
 #include <QWidget>
+#include <memory>
 
+class EditorChrome;
 class QLabel;
+class QLineEdit;
+class RecordCycle;
 
+// The timetable editor: one scheme of "Orari.pro" at a time.
 class TfrmOrari : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmOrari(QWidget* parent = nullptr);
+    ~TfrmOrari() override;
 
-    QLabel* lblFile;
+    RecordCycle& cycle() { return *cycle_; }
+    static QString archivePath();
+
+    void btnAllegaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void btnEsportaClick();
+    void btnGuidaClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool requiredFields();
+
+    std::unique_ptr<EditorChrome> chrome_;
+    std::unique_ptr<RecordCycle> cycle_;
+    QLineEdit* txtNome_;
 };

@@ -1,0 +1,73 @@
+#include "common/fixed_text.h"
+#include "app/textrules.h"
+#include <QHash>
+#include <QStringDecoder>
+#include <array>
+#include <cstring>
+
+namespace {
+// The code page as two tables, built once from Qt's own Windows-1252 codec:
+// a byte-to-character table and its inverse.
+struct CodePage {
+    std::array<QChar, 256> toChar;
+    QHash<char16_t, char> toByte;
+
+    CodePage()
+    {
+        QStringDecoder decoder("windows-1252");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString c = decoder.decode(QByteArray(&byte, 1));
+            toChar[b] = c.isEmpty() ? QChar(QChar::ReplacementCharacter) : c.at(0);
+            toByte.insert(toChar[b].unicode(), byte);
+        }
+    }
+};
+
+const CodePage& codePage()
+{
+    static const CodePage page;
+    return page;
+}
+}
+
+namespace FixedText {
+
+QByteArray encode(const QString& text)
+{
+    const CodePage& page = codePage();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;  // one '?' for the whole character
+        const auto found = page.toByte.constFind(c.unicode());
+        bytes.append(found != page.toByte.cend() ? *found : '?');
+    }
+    return bytes;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    const CodePage& page = codePage();
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        text[i] = page.toChar[static_cast<unsigned char>(bytes.at(i))];
+    return text;
+}
+
+void store(char* field, int capacity, const QString& text)
+{
+    const QByteArray bytes = encode(TextRules::trim(text)).left(capacity);
+    std::memset(field, 0, static_cast<size_t>(capacity) + 1);
+    field[0] = static_cast<char>(static_cast<unsigned char>(bytes.size()));
+    std::memcpy(field + 1, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString load(const char* field, int capacity)
+{
+    const int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    return TextRules::trim(decode(QByteArray::fromRawData(field + 1, length)));
+}
+}

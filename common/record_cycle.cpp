@@ -1,0 +1,144 @@
+#include "common/record_cycle.h"
+#include "app/messages.h"
+#include "app/textrules.h"
+#include "common/archive_file.h"
+#include "common/archive_messages.h"
+#include <QLabel>
+#include <QWidget>
+
+RecordCycle::RecordCycle(QWidget* form, QLabel* lblPosizione, Description description)
+    : form_(form),
+      lblPosizione_(lblPosizione),
+      description_(std::move(description)),
+      binding_(form, *description_.schema),
+      buffer_(*description_.schema)
+{
+}
+
+QString RecordCycle::position() const { return TextRules::trim(lblPosizione_->text()); }
+
+void RecordCycle::newRecord()
+{
+    binding_.clear();
+    lblPosizione_->clear();
+    if (description_.afterNewRecord)
+        description_.afterNewRecord();
+    if (description_.firstField)
+        description_.firstField->setFocus();
+}
+
+void RecordCycle::save()
+{
+    if (description_.requiredFields && !description_.requiredFields())
+        return;
+    try {
+        ArchiveFile file(description_.archivePath(), description_.schema->size());
+        binding_.toRecord(buffer_);
+        const QString pos = position();
+        int n;
+        bool rewritten = !pos.isEmpty();
+        if (rewritten) {
+            bool ok = false;
+            n = pos.toInt(&ok);
+            if (!ok)
+                throw ArchiveError("bad record number");
+            file.writeAt(n, buffer_.bytes());
+        } else {
+            n = file.append(buffer_.bytes());
+        }
+        lblPosizione_->setText(QString::number(n));
+        file.close();
+        Messages::notice(form_, rewritten ? ArchiveMessages::saved() : ArchiveMessages::inserted());
+    } catch (const ArchiveError&) {
+        accessError();
+    }
+}
+
+void RecordCycle::show(const Record& record, int k)
+{
+    binding_.fromRecord(record);
+    lblPosizione_->setText(QString::number(k));
+}
+
+void RecordCycle::browse(Arrow arrow)
+{
+    try {
+        ArchiveFile file(description_.archivePath(), description_.schema->size());
+        const int count = file.count();
+        const QString pos = position();
+        int n = 0;
+        if (!pos.isEmpty()) {
+            bool ok = false;
+            n = pos.toInt(&ok);
+            if (!ok)
+                throw ArchiveError("bad record number");
+        }
+        int target = 0;  // 0: nothing to show
+        bool empty = false;
+        switch (arrow) {
+        case Arrow::First:
+            empty = count == 0;
+            target = 1;
+            break;
+        case Arrow::Last:
+            empty = count == 0;
+            target = count;
+            break;
+        case Arrow::Next:
+            if (count == 0) {
+                lblPosizione_->clear();
+                empty = true;
+            } else if (n < count) {
+                target = n + 1;
+            }
+            break;
+        case Arrow::Previous:
+            if (pos == QLatin1String("1"))
+                break;
+            if (count == 0)
+                empty = true;
+            else
+                target = pos.isEmpty() ? 1 : n - 1;
+            break;
+        }
+        if (empty) {
+            file.close();
+            Messages::notice(form_, ArchiveMessages::emptyArchive());
+            return;
+        }
+        if (target > 0) {
+            file.readAt(target, buffer_.bytes());
+            show(buffer_, target);
+        }
+        file.close();
+    } catch (const ArchiveError&) {
+        accessError();
+    }
+}
+
+void RecordCycle::first() { browse(Arrow::First); }
+void RecordCycle::previous() { browse(Arrow::Previous); }
+void RecordCycle::next() { browse(Arrow::Next); }
+void RecordCycle::last() { browse(Arrow::Last); }
+
+void RecordCycle::duplicate()
+{
+    if (position().isEmpty()) {
+        Messages::warning(form_, ArchiveMessages::duplicateNotSaved());
+        return;
+    }
+    binding_.clear(QStringLiteral("File"));
+    binding_.clear(QStringLiteral("Desc"));
+    lblPosizione_->clear();
+    try {
+        ArchiveFile file(description_.archivePath(), description_.schema->size());
+        if (description_.firstField)
+            description_.firstField->setFocus();
+        file.close();
+        Messages::notice(form_, ArchiveMessages::duplicated());
+    } catch (const ArchiveError&) {
+        accessError();
+    }
+}
+
+void RecordCycle::accessError() { Messages::error(form_, ArchiveMessages::accessErrorEditor()); }

@@ -1,0 +1,52 @@
+#pragma once
+#include "common/field_binding.h"
+#include "common/record.h"
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// The record cycle that every archive editor shares: new record, save by
+// rewrite or append, the four arrows with their edge rules, duplicate, the
+// record-number label and the messages. The editor describes itself; the
+// cycle does the rest.
+class RecordCycle {
+public:
+    struct Description {
+        const RecordSchema* schema = nullptr;
+        std::function<QString()> archivePath;    // asked at every operation
+        std::function<bool()> requiredFields;    // shows its own warning; false stops the save
+        std::function<void()> afterNewRecord;    // defaults of a new record, if any
+        QWidget* firstField = nullptr;           // focused by New and Duplicate
+    };
+
+    // The form's controls are found by the fields' names; lblPosizione holds
+    // the record number.
+    RecordCycle(QWidget* form, QLabel* lblPosizione, Description description);
+
+    void newRecord();
+    void save();
+    void first();
+    void previous();
+    void next();
+    void last();
+    void duplicate();
+
+    // Shows record k, read by someone else (a finder's double-click).
+    void show(const Record& record, int k);
+
+    // Empty for a record not in the archive.
+    QString position() const;
+    const FieldBinding& binding() const { return binding_; }
+
+private:
+    enum class Arrow { First, Previous, Next, Last };
+    void browse(Arrow arrow);
+    void accessError();
+
+    QWidget* form_;
+    QLabel* lblPosizione_;
+    Description description_;
+    FieldBinding binding_;
+    Record buffer_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+
+// A record type of an archive: its fixed-text fields in file order. Offsets
+// and the record size follow from the capacities (each field takes one
+// length byte plus its capacity, with no gaps).
+struct FieldSpec {
+    const char* name;
+    int capacity;
+};
+
+namespace SchemaDetail {
+constexpr bool sameName(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+}
+
+struct RecordSchema {
+    const FieldSpec* fields;
+    int count;
+
+    constexpr int size() const
+    {
+        int total = 0;
+        for (int i = 0; i < count; ++i)
+            total += fields[i].capacity + 1;
+        return total;
+    }
+    constexpr int offset(int index) const
+    {
+        int total = 0;
+        for (int i = 0; i < index; ++i)
+            total += fields[i].capacity + 1;
+        return total;
+    }
+    // -1 when no field has the name.
+    constexpr int indexOf(const char* name) const
+    {
+        for (int i = 0; i < count; ++i)
+            if (SchemaDetail::sameName(fields[i].name, name))
+                return i;
+        return -1;
+    }
+    constexpr int offsetOf(const char* name) const { return offset(indexOf(name)); }
+    constexpr int capacityOf(const char* name) const { return fields[indexOf(name)].capacity; }
+};
+
+template <std::size_t N>
+constexpr RecordSchema makeSchema(const FieldSpec (&fields)[N])
+{
+    return RecordSchema{fields, static_cast<int>(N)};
+}
+
+// The three fields of a shift slot, numbered "01" to "12".
+#define KALVENOR_SLOT(nn) {"Inizio" #nn, 5}, {"Fine" #nn, 5}, {"Attivita" #nn, 120}
+#define KALVENOR_TWELVE_SLOTS                                                                         \
+    KALVENOR_SLOT(01), KALVENOR_SLOT(02), KALVENOR_SLOT(03), KALVENOR_SLOT(04), KALVENOR_SLOT(05),   \
+        KALVENOR_SLOT(06), KALVENOR_SLOT(07), KALVENOR_SLOT(08), KALVENOR_SLOT(09), KALVENOR_SLOT(10), \
+        KALVENOR_SLOT(11), KALVENOR_SLOT(12)
+#define KALVENOR_ATTACHMENTS                                                                      \
+    {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, {"Desc03", 250}
