@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <unistd.h>
@@ -36,6 +37,16 @@ void onNextModal(std::function<void(QWidget*)> action)
         }
     });
     timer->start();
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 QByteArray readBytes(const QString& path)

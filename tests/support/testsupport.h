@@ -24,6 +24,10 @@ private:
 // the code under test), then returns.
 void onNextModal(std::function<void(QWidget*)> action);
 
+// Types a text key by key, as QTest::keyClicks does, for any characters
+// (keyClicks takes only ASCII).
+void typeText(QWidget* widget, const QString& text);
+
 QString readAll(const QString& path);
 QByteArray readBytes(const QString& path);
 

@@ -1,0 +1,450 @@
+#include "app/avvio.h"
+#include "app/cambia_password.h"
+#include "app/menu_registro.h"
+#include "app/messages.h"
+#include "app/password.h"
+#include "app/password_store.h"
+#include "app/program.h"
+#include "app/regional.h"
+#include "app/crypt.h"
+#include "app/shell.h"
+#include "app/windows.h"
+#include "daily/turni.h"
+#include "personnel/istruttori.h"
+#include "support/testsupport.h"
+#include "timetables/orari.h"
+#include "weekly/settimanale.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using Messages::Kind;
+using TestSupport::ProgramFolder;
+
+namespace {
+const QString kWrong = QStringLiteral("Attenzione: password errata.");
+const QString kReadError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                          "password. Si consiglia di reinstallare il software.");
+const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kNotConfirmed = QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                                             "E' necessario reinserire entrambi i valori.");
+const QString kChangeError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                            "della password. Si consiglia di reinstallare il software.");
+const QString kChanged = QStringLiteral("Modifica della password completata con successo.");
+const QString kYearLength = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QList<QWidget*> longLived()
+{
+    return {frmPassword, frmAvvio, frmCambiaPassword, frmIstruttori, frmOrari, frmMenuRegistro, frmTurni, frmSettimanale};
+}
+
+QWidget* onlyVisible()
+{
+    QWidget* visible = nullptr;
+    for (QWidget* w : longLived())
+        if (w->isVisible()) {
+            if (visible)
+                return nullptr;
+            visible = w;
+        }
+    return visible;
+}
+
+void showOnly(QWidget* window)
+{
+    for (QWidget* w : longLived())
+        w->hide();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+}
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Messages::startRecording();
+        Startup::createWindows();
+    }
+    void cleanupTestCase() { Startup::destroyWindows(); }
+    void init()
+    {
+        for (QWidget* w : longLived())
+            w->hide();
+        Messages::clearShown();
+        Shell::resetTerminateRequested();
+        frmPassword->txtPassword->clear();
+        showOnly(frmPassword);
+    }
+
+    void regionalSettingsFromStartUp()
+    {
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        QCOMPARE(Regional::dateToText(QDate(2025, 3, 5)), QStringLiteral("05/03/2025"));
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<QByteArray>("store");  // empty: no store at all
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byReturn");
+        QTest::addColumn<int>("outcome");  // 0 main menu, 1 wrong password, 2 read error
+        const QByteArray standard = "[Accesso]\nValore=3E55477FF6785ABAA34419E10AA4\n";
+        QTest::newRow("lower case") << standard << "bravomelograno" << false << 0;
+        QTest::newRow("upper case, by Return") << standard << "BRAVOMELOGRANO" << true << 0;
+        QTest::newRow("mixed case, blanks around") << standard << "  BravoMeloGrano  " << false << 0;
+        QTest::newRow("wrong") << standard << "bravo" << false << 1;
+        QTest::newRow("wrong, by Return") << standard << "melograno" << true << 1;
+        QTest::newRow("inner blank") << standard << "bravo melograno" << false << 1;
+        QTest::newRow("missing store") << QByteArray() << "bravomelograno" << false << 1;
+        QTest::newRow("store without the key") << QByteArray("[Accesso]\nAltro=3D\n") << "bravomelograno" << false << 1;
+        QTest::newRow("store not hexadecimal") << QByteArray("[Accesso]\nValore=G1\n") << "bravomelograno" << false << 2;
+    }
+    void login()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QString, typed);
+        QFETCH(bool, byReturn);
+        QFETCH(int, outcome);
+        ProgramFolder folder;
+        if (!store.isEmpty())
+            writeFile(folder.path("unins000.dll"), store);
+        const QByteArray before = TestSupport::readBytes(folder.path("unins000.dll"));
+
+        QTest::keyClicks(frmPassword->txtPassword, typed);
+        QVERIFY(frmPassword->cmdOK->isEnabled());
+        if (byReturn)
+            QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        else
+            QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+
+        const QList<Messages::Shown> shown = Messages::shown();
+        switch (outcome) {
+        case 0:
+            QVERIFY(shown.isEmpty());
+            QCOMPARE(onlyVisible(), frmAvvio);
+            break;
+        case 1:
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].kind, Kind::Warning);
+            QCOMPARE(shown[0].text, kWrong);
+            QCOMPARE(onlyVisible(), frmPassword);
+            QVERIFY(frmPassword->txtPassword->text().isEmpty());
+            QVERIFY(!frmPassword->cmdOK->isEnabled());
+            break;
+        case 2:
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].kind, Kind::Plain);
+            QCOMPARE(shown[0].text, kReadError);
+            QCOMPARE(frmPassword->txtPassword->text(), typed);
+            QCOMPARE(onlyVisible(), frmPassword);
+            break;
+        }
+        QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), before);  // the login never writes
+        QVERIFY(frmPassword->lblMemory->text().isEmpty());                       // nor keeps the secret
+    }
+
+    void blankPasswordDoesNothing()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("   "));
+        QVERIFY(!frmPassword->cmdOK->isEnabled());
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QVERIFY(Messages::shown().isEmpty());
+        QCOMPARE(onlyVisible(), frmPassword);
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_A);
+        QVERIFY(frmPassword->cmdOK->isEnabled());
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Backspace);
+        QVERIFY(!frmPassword->cmdOK->isEnabled());
+    }
+
+    void accentedLettersStayAsTyped()
+    {
+        ProgramFolder folder;
+        QVERIFY(PasswordStore::writeTo(folder.path("unins000.dll"), QStringLiteral("CAFFè")));
+        TestSupport::typeText(frmPassword->txtPassword, QStringLiteral("CAFFÈ"));
+        QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(onlyVisible(), frmPassword);
+        TestSupport::typeText(frmPassword->txtPassword, QStringLiteral("caffè"));
+        QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
+    void passwordChange_data()
+    {
+        QTest::addColumn<QString>("oldPassword");
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("oldAfter");
+        QTest::addColumn<QString>("newAfter");
+        QTest::addColumn<QString>("confirmationAfter");
+        QTest::newRow("old wrong") << "bravo" << "Nuova1" << "Nuova1" << kOldWrong << "" << "Nuova1" << "Nuova1";
+        QTest::newRow("not confirmed") << "bravomelograno" << "Nuova1" << "Nuova2" << kNotConfirmed
+                                       << "bravomelograno" << "" << "";
+        QTest::newRow("confirmation differs in case") << "bravomelograno" << "Nuova" << "nuova" << kNotConfirmed
+                                                      << "bravomelograno" << "" << "";
+        const QString tooLong(256, QLatin1Char('x'));
+        QTest::newRow("256 characters") << "bravomelograno" << tooLong << tooLong << "refused"
+                                        << "bravomelograno" << tooLong << tooLong;
+        QTest::newRow("beyond the scrambler's characters") << "bravomelograno" << "euro€" << "euro€" << "refused"
+                                                           << "bravomelograno" << "euro€" << "euro€";
+    }
+    void passwordChange()
+    {
+        QFETCH(QString, oldPassword);
+        QFETCH(QString, newPassword);
+        QFETCH(QString, confirmation);
+        QFETCH(QString, message);
+        QFETCH(QString, oldAfter);
+        QFETCH(QString, newAfter);
+        QFETCH(QString, confirmationAfter);
+        ProgramFolder folder;
+        folder.installStore();
+        const QByteArray before = TestSupport::readBytes(folder.path("unins000.dll"));
+
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        TestSupport::typeText(frmCambiaPassword->txtPasswordOld, oldPassword);
+        TestSupport::typeText(frmCambiaPassword->txtPasswordNew, newPassword);
+        TestSupport::typeText(frmCambiaPassword->txtConferma, confirmation);
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+
+        const QList<Messages::Shown> shown = Messages::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, Kind::Plain);
+        if (message == QLatin1String("refused"))
+            QVERIFY(shown[0].text.startsWith(QStringLiteral("Attenzione: la nuova password può contenere al massimo 255")));
+        else
+            QCOMPARE(shown[0].text, message);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), oldAfter);
+        QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), newAfter);
+        QCOMPARE(frmCambiaPassword->txtConferma->text(), confirmationAfter);
+        QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), before);
+        frmCambiaPassword->close();
+    }
+
+    void passwordChangeThenLoginInAnyCase()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+        QVERIFY(!frmCambiaPassword->cmdOK->isEnabled());
+        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral(" BRAVOmelograno"));
+        QTest::keyClick(frmCambiaPassword->txtPasswordOld, Qt::Key_Return);
+        QVERIFY(frmCambiaPassword->txtPasswordNew->hasFocus());
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("Turni 2026!"));
+        QTest::keyClick(frmCambiaPassword->txtPasswordNew, Qt::Key_Return);
+        QVERIFY(frmCambiaPassword->txtConferma->hasFocus());
+        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("Turni 2026!"));
+        QTest::keyClick(frmCambiaPassword->txtConferma, Qt::Key_Return);  // moves on, never submits
+        QVERIFY(frmCambiaPassword->txtPasswordOld->hasFocus());
+        QVERIFY(Messages::shown().isEmpty());
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChanged);
+        QCOMPARE(onlyVisible(), frmPassword);
+        QVERIFY(frmPassword->txtPassword->text().isEmpty());
+        QVERIFY(TestSupport::readAll(folder.path("unins000.dll")).contains(TCrypt::Encripta(QStringLiteral("TURNI 2026!"))));
+
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QCOMPARE(onlyVisible(), frmPassword);
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("tURNI 2026!"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
+    void passwordChangeFaults_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing store") << QByteArray() << false << kOldWrong;
+        QTest::newRow("store not hexadecimal") << QByteArray("[Accesso]\nValore=XY\n") << false << kChangeError;
+        QTest::newRow("read-only folder")
+            << QByteArray("[Accesso]\nValore=3E55477FF6785ABAA34419E10AA4\n") << true << kChangeError;
+    }
+    void passwordChangeFaults()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, message);
+        if (readOnlyFolder && !TestSupport::permissionsApply())
+            QSKIP("file permissions do not bind this user");
+        ProgramFolder folder;
+        if (!store.isEmpty())
+            writeFile(folder.path("unins000.dll"), store);
+        if (readOnlyFolder)
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
+        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, message);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), store);
+        frmCambiaPassword->close();
+        QCOMPARE(onlyVisible(), frmPassword);
+    }
+
+    void yearKeyFilter()
+    {
+        showOnly(frmMenuRegistro);
+        QLineEdit* year = frmMenuRegistro->txtAnnoFatture;
+        year->clear();
+        QTest::keyClicks(year, QStringLiteral("2a0 -2x.56"));
+        QCOMPARE(year->text(), QStringLiteral("2025"));  // the fifth digit meets the maximum length
+        QTest::keyClick(year, Qt::Key_Left);
+        QTest::keyClick(year, Qt::Key_Backspace);
+        QCOMPARE(year->text(), QStringLiteral("205"));
+        QTest::keyClick(year, Qt::Key_Return);
+        QVERIFY(frmMenuRegistro->btnApriFatture->hasFocus());
+        QVERIFY(Messages::shown().isEmpty());
+    }
+
+    void yearMenuOpens_data()
+    {
+        QTest::addColumn<bool>("weekly");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("opens");
+        for (bool weekly : {false, true}) {
+            const char* section = weekly ? "weekly" : "daily";
+            QTest::addRow("%s, empty", section) << weekly << "" << false;
+            QTest::addRow("%s, one digit", section) << weekly << "2" << false;
+            QTest::addRow("%s, three digits", section) << weekly << "202" << false;
+            QTest::addRow("%s, four digits", section) << weekly << "2027" << true;
+            QTest::addRow("%s, 0000", section) << weekly << "0000" << true;
+        }
+    }
+    void yearMenuOpens()
+    {
+        QFETCH(bool, weekly);
+        QFETCH(QString, year);
+        QFETCH(bool, opens);
+        ProgramFolder folder;
+        Program::setTodayForTests(QDate(2031, 6, 1));
+        frmTurni->lblFile->setText(QStringLiteral("before"));
+        frmSettimanale->lblFile->setText(QStringLiteral("before"));
+        const QString turniCaption = frmTurni->windowTitle();
+        const QString setCaption = frmSettimanale->windowTitle();
+        showOnly(frmMenuRegistro);
+        QLineEdit* edit = weekly ? frmMenuRegistro->txtAnnoSet : frmMenuRegistro->txtAnnoFatture;
+        QCOMPARE(frmMenuRegistro->txtAnnoFatture->text(), QStringLiteral("2031"));
+        QCOMPARE(frmMenuRegistro->txtAnnoSet->text(), QStringLiteral("2031"));
+        edit->clear();
+        QTest::keyClicks(edit, year);
+        QTest::mouseClick(weekly ? frmMenuRegistro->btnApriAnnoSet : frmMenuRegistro->btnApriFatture, Qt::LeftButton);
+        Program::setTodayForTests(QDate());
+
+        QWidget* editor = weekly ? static_cast<QWidget*>(frmSettimanale) : static_cast<QWidget*>(frmTurni);
+        QLabel* file = weekly ? frmSettimanale->lblFile : frmTurni->lblFile;
+        QLabel* otherFile = weekly ? frmTurni->lblFile : frmSettimanale->lblFile;
+        if (!opens) {
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown()[0].kind, Kind::Warning);
+            QCOMPARE(Messages::shown()[0].text, kYearLength);
+            QCOMPARE(onlyVisible(), frmMenuRegistro);
+            QVERIFY(edit->hasFocus());
+            QCOMPARE(file->text(), QStringLiteral("before"));
+            QCOMPARE(frmTurni->windowTitle(), turniCaption);
+            frmMenuRegistro->close();
+            QCOMPARE(onlyVisible(), frmAvvio);
+            return;
+        }
+        QVERIFY(Messages::shown().isEmpty());
+        QCOMPARE(onlyVisible(), editor);
+        QCOMPARE(file->text(), folder.path(year + (weekly ? ".set" : ".ore")));
+        QCOMPARE(editor->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno ") + year);
+        QCOMPARE(otherFile->text(), QStringLiteral("before"));
+        QCOMPARE((weekly ? frmTurni : static_cast<QWidget*>(frmSettimanale))->windowTitle(), weekly ? turniCaption : setCaption);
+        QVERIFY(!QFile::exists(file->text()));  // the editor opens the register, not the menu
+        editor->close();
+        QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
+    void yearMenuClosings()
+    {
+        showOnly(frmMenuRegistro);
+        frmMenuRegistro->close();  // title bar
+        QCOMPARE(onlyVisible(), frmAvvio);
+        frmAvvio->hide();
+        frmMenuRegistro->show();
+        QCOMPARE(frmMenuRegistro->lblMemory->text(), QStringLiteral("avvio"));
+        QTest::mouseClick(child<QToolButton>(frmMenuRegistro, "imgEsci"), Qt::LeftButton);
+        QCOMPARE(onlyVisible(), frmAvvio);
+        QVERIFY(!Shell::terminateRequested());
+    }
+
+    void windowFlow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("personnel picture") << "imgAnagrafica" << "frmIstruttori";
+        QTest::newRow("personnel caption") << "btnAnagrafica" << "frmIstruttori";
+        QTest::newRow("personnel lines") << "infAnagrafica" << "frmIstruttori";
+        QTest::newRow("timetables picture") << "imgOrari" << "frmOrari";
+        QTest::newRow("timetables caption") << "btnOrari" << "frmOrari";
+        QTest::newRow("timetables lines") << "infOrari" << "frmOrari";
+        QTest::newRow("calendar picture") << "imgCalendario" << "frmMenuRegistro";
+        QTest::newRow("calendar caption") << "btnCalendario" << "frmMenuRegistro";
+        QTest::newRow("calendar lines") << "infCalendario" << "frmMenuRegistro";
+    }
+    void windowFlow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, opens);
+        showOnly(frmAvvio);
+        QTest::mouseClick(frmAvvio->findChild<QWidget*>(control), Qt::LeftButton);
+        QWidget* shown = onlyVisible();
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), opens);
+        shown->close();
+        QCOMPARE(onlyVisible(), frmAvvio);
+        QVERIFY(!Shell::terminateRequested());
+    }
+
+    void programEnds()
+    {
+        QTest::mouseClick(frmPassword->cmdEsci, Qt::LeftButton);
+        QVERIFY(Shell::terminateRequested());
+        Shell::resetTerminateRequested();
+        frmAvvio->show();
+        QTest::mouseClick(child<QToolButton>(frmAvvio, "imgEsci"), Qt::LeftButton);
+        QVERIFY(Shell::terminateRequested());
+        Shell::resetTerminateRequested();
+        frmAvvio->show();
+        frmAvvio->close();
+        QVERIFY(Shell::terminateRequested());
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
