@@ -1,0 +1,215 @@
+#include "common/archive_file.h"
+#include "common/fixed_text.h"
+#include "common/record.h"
+#include "support/testsupport.h"
+#include "timetables/orari_record.h"
+#include <QProcess>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+const int kSize = TSchedaOrario.size();
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A field written by hand: length byte, then the bytes.
+void put(QByteArray& image, int offset, const QByteArray& text, int length = -1)
+{
+    image[offset] = static_cast<char>(length < 0 ? text.size() : length);
+    image.replace(offset + 1, text.size(), text);
+}
+}
+
+class TestArchive : public QObject {
+    Q_OBJECT
+private slots:
+    void fixedTextStore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QByteArray>("field");  // length byte and text bytes; the rest is zero
+        QTest::newRow("empty") << "" << 5 << QByteArray("\x00", 1);
+        QTest::newRow("blanks and controls around") << " \t\r\n08:00 \x01" << 5 << QByteArray("\x05" "08:00");
+        QTest::newRow("inner blanks kept") << "a  b" << 5 << QByteArray("\x04" "a  b");
+        QTest::newRow("cut at the capacity") << "123456789" << 5 << QByteArray("\x05" "12345");
+        QTest::newRow("Windows-1252") << "Attività € 5" << 50 << QByteArray("\x0c" "Attivit\xe0 \x80 5");
+        QTest::newRow("missing characters become ?") << QString::fromUtf8("Łódź 😀") << 50 << QByteArray("\x06" "?\xf3" "d? ?");
+        QTest::newRow("cut counts bytes") << "èèèèèèè" << 5 << QByteArray("\x05\xe8\xe8\xe8\xe8\xe8");
+    }
+    void fixedTextStore()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, capacity);
+        QFETCH(QByteArray, field);
+        QByteArray bytes(capacity + 1, '\xAA');
+        FixedText::store(bytes.data(), capacity, text);
+        QCOMPARE(bytes.left(field.size()), field);
+        QCOMPARE(bytes.mid(field.size()), QByteArray(capacity + 1 - field.size(), '\0'));
+    }
+
+    void fixedTextLoad_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trimmed again") << QByteArray("\x05  ab ") << "ab";
+        QTest::newRow("bytes after the text ignored") << QByteArray("\x02" "abcde") << "ab";
+        QTest::newRow("length beyond the capacity") << QByteArray("\xff" "abcde") << "abcde";
+        QTest::newRow("every byte decodes") << QByteArray("\x03\x80\x81\xe8") << QString::fromUtf8("€\u0081è");
+    }
+    void fixedTextLoad()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QCOMPARE(FixedText::load(field.constData(), field.size() - 1), text);
+    }
+
+    void savedRecordMatchesImage()
+    {
+        Record r(TSchedaOrario);
+        r.setText("Nome", QStringLiteral("  Turno estivo "));
+        r.setText("Periodo", QStringLiteral("Giugno - Settembre"));
+        r.setText("Sede", QStringLiteral("Sede è centrale"));
+        r.setText("Disposizioni", QStringLiteral("Costo 5 €"));
+        r.setText("Annotazioni", QStringLiteral("Nessuna"));
+        r.setText("Inizio07", QStringLiteral("14:00"));
+        r.setText("Fine07", QStringLiteral("20:00"));
+        r.setText("Attivita12", QStringLiteral("Chiusura"));
+        r.setText("File03", QStringLiteral("/home/utente/Documenti/turni.pdf"));
+        r.setText("Desc03", QStringLiteral("Circolare"));
+
+        QByteArray image(3757, '\0');
+        put(image, 0, "Turno estivo");
+        put(image, 51, "Giugno - Settembre");
+        put(image, 102, "Sede \xe8 centrale");
+        put(image, 153, "Costo 5 \x80");
+        put(image, 404, "Nessuna");
+        put(image, 655 + 133 * 6, "14:00");
+        put(image, 661 + 133 * 6, "20:00");
+        put(image, 667 + 133 * 11, "Chiusura");
+        put(image, 2753, "/home/utente/Documenti/turni.pdf");
+        put(image, 3506, "Circolare");
+        QCOMPARE(r.bytes(), image);
+    }
+
+    void foreignFileReadsAsStored()
+    {
+        TestSupport::ProgramFolder folder;
+        QByteArray first(kSize, '\x5A');  // the bytes after each text are rubbish
+        for (int f = 0; f < TSchedaOrario.count; ++f)
+            put(first, TSchedaOrario.offset(f), "", 0);
+        put(first, 0, "  Mattina \t");
+        put(first, 51, "abcdefghij", 200);  // length beyond the capacity of 50
+        QByteArray second(kSize, '\0');
+        put(second, 0, "Sera");
+        writeFile(folder.path("Orari.pro"), first + second + QByteArray(100, '\x7F'));
+
+        ArchiveFile file(folder.path("Orari.pro"), kSize);
+        QCOMPARE(file.count(), 2);
+        Record r(TSchedaOrario);
+        file.readAt(1, r.bytes());
+        QCOMPARE(r.text("Nome"), QStringLiteral("Mattina"));
+        QCOMPARE(r.text("Periodo").size(), 50);
+        QVERIFY(r.text("Periodo").startsWith(QStringLiteral("abcdefghij\x5A")));
+        QCOMPARE(r.text("Sede"), QString());
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.readAt(3, r.bytes()));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.readAt(0, r.bytes()));
+
+        // The partial tail is written over by the next append.
+        QCOMPARE(file.append(second), 3);
+        QCOMPARE(QFileInfo(folder.path("Orari.pro")).size(), qint64(3) * kSize);
+        file.close();
+    }
+
+    void sequentialRead()
+    {
+        TestSupport::ProgramFolder folder;
+        ArchiveFile file(folder.path("Orari.pro"), kSize);
+        QVERIFY(file.atEnd());
+        Record r(TSchedaOrario);
+        for (int i = 1; i <= 700; ++i) {  // beyond one read-ahead block
+            r.setText("Nome", QString::number(i));
+            QCOMPARE(file.append(r.bytes()), i);
+        }
+        ArchiveFile again(folder.path("Orari.pro"), kSize);
+        int n = 0;
+        while (!again.atEnd()) {
+            again.readNext(r.bytes());
+            QCOMPARE(r.text("Nome"), QString::number(++n));
+        }
+        QCOMPARE(n, 700);
+        again.readAt(5, r.bytes());
+        QCOMPARE(r.text("Nome"), QStringLiteral("5"));
+        r.setText("Nome", QStringLiteral("cinque"));
+        again.writeAt(5, r.bytes());
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, again.writeAt(701, r.bytes()));
+        again.readAt(5, r.bytes());
+        QCOMPARE(r.text("Nome"), QStringLiteral("cinque"));
+        QCOMPARE(again.count(), 700);
+    }
+
+    void openFailures()
+    {
+        TestSupport::ProgramFolder folder;
+        // A folder in place of the file.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Orari.pro")));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveFile(folder.path("Orari.pro"), kSize));
+        // No path at all.
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveFile(QString(), kSize));
+        // A missing folder.
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveFile(folder.path("manca/2026.ore"), kSize));
+    }
+
+    void permissionFailures()
+    {
+        if (!TestSupport::permissionsApply())
+            QSKIP("file permissions do not bind this user");
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        const QByteArray content(2 * kSize, 'x');
+        writeFile(path, content);
+        QFile::setPermissions(path, QFile::ReadOwner);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveFile(path, kSize));
+        QCOMPARE(TestSupport::readBytes(path), content);  // never emptied nor re-created
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path);
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveFile(path, kSize));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void twoWorkstationsAppendTogether()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        const QString helper = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_append_helper");
+        QProcess a, b;
+        a.start(helper, {path, QStringLiteral("500"), QStringLiteral("A")});
+        b.start(helper, {path, QStringLiteral("500"), QStringLiteral("B")});
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+
+        QCOMPARE(QFileInfo(path).size(), qint64(1000) * kSize);
+        ArchiveFile file(path, kSize);
+        Record r(TSchedaOrario);
+        QSet<QString> seen;
+        while (!file.atEnd()) {
+            file.readNext(r.bytes());
+            const QString name = r.text(0);
+            for (int f = 1; f < TSchedaOrario.count; ++f)
+                QCOMPARE(r.text(f), name.left(TSchedaOrario.fields[f].capacity));
+            QVERIFY2(!seen.contains(name), qPrintable(name));
+            seen.insert(name);
+        }
+        QCOMPARE(seen.size(), 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "test_archive.moc"
