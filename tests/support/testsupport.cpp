@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include <QApplication>
 #include <QFile>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -47,6 +48,13 @@ void typeText(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void hover(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &enter);
 }
 
 QByteArray readBytes(const QString& path)

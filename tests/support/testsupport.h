@@ -28,6 +28,9 @@ void onNextModal(std::function<void(QWidget*)> action);
 // (keyClicks takes only ASCII).
 void typeText(QWidget* widget, const QString& text);
 
+// The mouse enters the widget (what a status line listens to).
+void hover(QWidget* widget);
+
 QString readAll(const QString& path);
 QByteArray readBytes(const QString& path);
 
