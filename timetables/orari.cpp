@@ -6,10 +6,13 @@
 #include "app/shell.h"
 #include "app/textrules.h"
 #include "common/editor_chrome.h"
+#include "common/editor_fields.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
+#include "timetables/exp_orari.h"
 #include "timetables/orari_record.h"
+#include "timetables/trova_orari.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,29 +20,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-QString two(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
-
-// A caption on an orange bar; returns the bar, the caption inside it.
-QWidget* orangeBar(QWidget* parent, const QString& name, const QString& captionName, const QString& text,
-                   QWidget* buddy = nullptr)
-{
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(name);
-    Look::solid(bar, QColor(0xF0, 0x8A, 0x1C));
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(4, 2, 4, 2);
-    QLabel* l = Look::label(bar, captionName, text);
-    l->setFont(Look::verdana(10, true));
-    l->setStyleSheet(QStringLiteral("color: white;"));
-    l->setAlignment(Qt::AlignCenter);
-    if (buddy)
-        l->setBuddy(buddy);
-    layout->addWidget(l);
-    return bar;
-}
-}
 
 QString TfrmOrari::archivePath() { return Program::path(Orari::fileName()); }
 
@@ -67,27 +47,21 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     // Section 1: name, period and site side by side.
     QWidget* sez1 = EditorChrome::section(campi, QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
-    struct Header { const char* field; const char* caption; const char* label; };
-    const Header headers[] = {{"Nome", "Nome tabella turni:", "lblCampo001"},
-                              {"Periodo", "Periodo validità:", "lblCampo002"},
-                              {"Sede", "Sede operativa:", "lblCampo003"}};
     QList<QWidget*> chain;
-    for (int i = 0; i < 3; ++i) {
-        const QString field = QString::fromLatin1(headers[i].field);
-        QLineEdit* e = EditorChrome::edit(sez1, QStringLiteral("txt") + field, TSchedaOrario.capacityOf(headers[i].field));
-        grid1->addWidget(EditorChrome::caption(sez1, QString::fromLatin1(headers[i].label),
-                                               QString::fromUtf8(headers[i].caption), e), 0, i);
-        grid1->addWidget(FocusHighlight::wrap(e, QStringLiteral("eff") + field), 1, i);
-        chain.append(e);
-    }
+    chain << EditorFields::captioned(sez1, grid1, 0, 0, TSchedaOrario, "Nome", QStringLiteral("lblCampo001"),
+                                     QStringLiteral("Nome tabella turni:"), true)
+          << EditorFields::captioned(sez1, grid1, 0, 1, TSchedaOrario, "Periodo", QStringLiteral("lblCampo002"),
+                                     QStringLiteral("Periodo validità:"), true)
+          << EditorFields::captioned(sez1, grid1, 0, 2, TSchedaOrario, "Sede", QStringLiteral("lblCampo003"),
+                                     QStringLiteral("Sede operativa:"), true);
     campiLayout->addWidget(sez1);
 
     // Section 2: the instructions, with the picture at the right.
     QWidget* sez2 = EditorChrome::section(campi, QStringLiteral("shpSez02"));
     auto* grid2 = new QGridLayout(sez2);
-    QLineEdit* disposizioni = EditorChrome::edit(sez2, QStringLiteral("txtDisposizioni"), TSchedaOrario.capacityOf("Disposizioni"));
-    grid2->addWidget(EditorChrome::caption(sez2, QStringLiteral("lblCampo004"), QStringLiteral("Disposizioni organizzative:"), disposizioni), 0, 0);
-    grid2->addWidget(FocusHighlight::wrap(disposizioni, QStringLiteral("effDisposizioni")), 1, 0);
+    QLineEdit* disposizioni = EditorFields::captioned(sez2, grid2, 0, 0, TSchedaOrario, "Disposizioni",
+                                                      QStringLiteral("lblCampo004"),
+                                                      QStringLiteral("Disposizioni organizzative:"), true);
     grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::clock(48)), 0, 1, 2, 1);
     grid2->setColumnStretch(0, 1);
     chain.append(disposizioni);
@@ -97,24 +71,12 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     QWidget* sez3 = EditorChrome::section(campi, QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
     grid3->setVerticalSpacing(2);
-    grid3->addWidget(orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:")), 0, 0);
-    grid3->addWidget(orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"), QStringLiteral("ALLE ORE:")), 0, 1);
-    grid3->addWidget(orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"), QStringLiteral("ATTIVITA' DA SVOLGERE:")), 0, 2);
-    for (int i = 1; i <= 12; ++i) {
-        QLineEdit* inizio = EditorChrome::edit(sez3, QStringLiteral("txtInizio") + two(i), 5, true);
-        QLineEdit* fine = EditorChrome::edit(sez3, QStringLiteral("txtFine") + two(i), 5, true);
-        QLineEdit* attivita = EditorChrome::edit(sez3, QStringLiteral("txtAttivita") + two(i), 120);
-        for (QLineEdit* e : {inizio, fine, attivita})
-            e->setAccessibleName(QStringLiteral("Fascia %1").arg(i));
-        inizio->setFixedWidth(110);
-        fine->setFixedWidth(110);
-        grid3->addWidget(inizio, i, 0);
-        grid3->addWidget(fine, i, 1);
-        grid3->addWidget(attivita, i, 2);
-        chain << inizio << fine << attivita;
-    }
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:")), 0, 0);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"), QStringLiteral("ALLE ORE:")), 0, 1);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"), QStringLiteral("ATTIVITA' DA SVOLGERE:")), 0, 2);
+    chain << EditorFields::slotRows(sez3, grid3, 1, EditorFields::SlotColumns{});
     QLineEdit* annotazioni = EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaOrario.capacityOf("Annotazioni"));
-    grid3->addWidget(orangeBar(sez3, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"),
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"),
                                QStringLiteral("Annotazioni:"), annotazioni), 13, 0, 1, 2);
     grid3->addWidget(annotazioni, 13, 2);
     grid3->setColumnStretch(2, 1);
@@ -128,7 +90,7 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     // The record's attachments live in hidden labels.
     for (const QString& prefix : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")})
         for (int i = 1; i <= 3; ++i) {
-            QLabel* l = Look::label(this, prefix + two(i), prefix.mid(3) + two(i));
+            QLabel* l = Look::label(this, prefix + EditorFields::two(i), prefix.mid(3) + EditorFields::two(i));
             l->hide();
         }
 
@@ -179,9 +141,13 @@ void TfrmOrari::closeEvent(QCloseEvent* event)
 }
 
 void TfrmOrari::btnAllegaClick() {}
-void TfrmOrari::btnTrovaClick() {}
+void TfrmOrari::btnTrovaClick() { TfrmTrovaOrari::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnStampaClick() {}
-void TfrmOrari::btnEsportaClick() {}
+void TfrmOrari::btnEsportaClick()
+{
+    TfrmExpOrari exp(this);
+    exp.exec();
+}
 
 void TfrmOrari::btnGuidaClick()
 {

@@ -1,0 +1,309 @@
+#include "common/export_window.h"
+#include "app/guida.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/misc.h"
+#include "app/program.h"
+#include "common/archive_file.h"
+#include "common/export_file.h"
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kLightGrey(0xD3, 0xD3, 0xD3);
+const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
+const QColor kGreen(0x21, 0x8A, 0x4C);
+
+QPixmap canvas(int size)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+// A sheet of cells with a green heading row.
+QIcon spreadsheetIcon(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF sheet(size * 0.12, size * 0.1, size * 0.76, size * 0.8);
+    g.setPen(QPen(kGreen, size / 20.0));
+    g.setBrush(Qt::white);
+    g.drawRoundedRect(sheet, size / 16.0, size / 16.0);
+    g.setPen(Qt::NoPen);
+    g.setBrush(kGreen);
+    g.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), sheet.height() * 0.22));
+    g.setPen(QPen(kGreen.lighter(130), size / 40.0));
+    for (int i = 1; i < 3; ++i) {
+        const qreal x = sheet.left() + sheet.width() * i / 3.0;
+        g.drawLine(QPointF(x, sheet.top() + sheet.height() * 0.22), QPointF(x, sheet.bottom()));
+    }
+    for (int i = 1; i < 4; ++i) {
+        const qreal y = sheet.top() + sheet.height() * (0.22 + 0.78 * i / 4.0);
+        g.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+    }
+    return QIcon(p);
+}
+
+// A hand whose index finger points to the right.
+QPixmap pointingHand(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 24.0));
+    g.setBrush(QColor(0xF5, 0xC8, 0x96));
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(size * 0.62 - size * 0.5, size * 0.38, size * 0.42, size * 0.4), size * 0.1, size * 0.1);
+    hand.addRoundedRect(QRectF(size * 0.45, size * 0.38, size * 0.47, size * 0.13), size * 0.065, size * 0.065);
+    g.drawPath(hand.simplified());
+    g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 32.0));
+    for (int i = 1; i < 3; ++i) {
+        const qreal y = size * (0.51 + 0.09 * i);
+        g.drawLine(QPointF(size * 0.4, y), QPointF(size * 0.52, y));
+    }
+    g.setBrush(QColor(0x3A, 0x6E, 0xA5));
+    g.setPen(Qt::NoPen);
+    g.drawRect(QRectF(size * 0.02, size * 0.36, size * 0.1, size * 0.44));  // the cuff
+    return p;
+}
+}
+
+namespace ExportValues {
+std::function<QString(const Record&)> field(const char* name)
+{
+    return [name](const Record& r) { return r.text(name); };
+}
+
+std::function<QString(const Record&)> slotTimes(int slot)
+{
+    const QByteArray nn = QByteArray::number(slot).rightJustified(2, '0');
+    const QByteArray start = "Inizio" + nn;
+    const QByteArray end = "Fine" + nn;
+    return [start, end](const Record& r) {
+        return QStringLiteral("Dalle ") + r.text(start.constData()) + QStringLiteral(" alle ") + r.text(end.constData());
+    };
+}
+}
+
+ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
+    : form_(form), d_(std::move(description)), grdRecords_(nullptr), panInfo_(new QLabel(form)), hints_(panInfo_)
+{
+    form->setObjectName(d_.formName);
+    form->setWindowTitle(d_.caption);
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    form->setFixedSize(862, 560);
+    Look::solid(form, kLightGrey);
+
+    auto* outer = new QVBoxLayout(form);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new QWidget(form);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    outer->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    auto* band = new QWidget(panel);
+    band->setObjectName(QStringLiteral("shpSfondo"));
+    Look::solid(band, Qt::white);
+    auto* bandLayout = new QHBoxLayout(band);
+    bandLayout->setContentsMargins(10, 6, 10, 6);
+    bandLayout->addWidget(Look::picture(band, QStringLiteral("imgLogo"), Pictures::logo(48)));
+    bandLayout->addStretch();
+    bandLayout->addWidget(Look::picture(band, QStringLiteral("icoHand"), pointingHand(40)));
+    struct Button {
+        const char* name;
+        QIcon icon;
+        const char* hint;
+    };
+    const Button buttons[] = {
+        {"cmdEsporta", spreadsheetIcon(40), "Esporta l'archivio in formato Microsoft Excel."},
+        {"cmdGuida", Look::standard(QStyle::SP_DialogHelpButton), "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", Look::standard(QStyle::SP_DialogCloseButton), "Esci da questo ambiente di lavoro."},
+    };
+    QToolButton* made[3];
+    for (int i = 0; i < 3; ++i) {
+        const QString hint = QString::fromUtf8(buttons[i].hint);
+        made[i] = Look::imageButton(band, QString::fromLatin1(buttons[i].name), buttons[i].icon, hint, 40);
+        hints_.hint(made[i], hint);
+        bandLayout->addWidget(made[i]);
+    }
+    layout->addWidget(band);
+
+    grdRecords_ = new QTableWidget(kDesignRows, d_.columns.size() + 1, panel);
+    grdRecords_->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords_->setAccessibleName(d_.caption.trimmed());
+    grdRecords_->setAlternatingRowColors(true);
+    grdRecords_->verticalHeader()->hide();
+    grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords_->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
+    QStringList headers{QStringLiteral("N.")};
+    grdRecords_->setColumnWidth(0, 60);
+    for (int c = 0; c < d_.columns.size(); ++c) {
+        headers << d_.columns.at(c).header;
+        grdRecords_->setColumnWidth(c + 1, d_.columns.at(c).gridWidth);
+    }
+    grdRecords_->setHorizontalHeaderLabels(headers);
+    setRows(kDesignRows);
+    layout->addWidget(grdRecords_, 1);
+
+    auto* info = new QWidget(panel);
+    info->setObjectName(QStringLiteral("shpInfo"));
+    Look::solid(info, kSlateBlue);
+    auto* infoLayout = new QHBoxLayout(info);
+    infoLayout->setContentsMargins(10, 4, 10, 4);
+    panInfo_->setParent(info);
+    panInfo_->setObjectName(QStringLiteral("panInfo"));
+    panInfo_->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    panInfo_->setStyleSheet(QStringLiteral("color: white;"));
+    panInfo_->setText(QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    infoLayout->addWidget(panInfo_);
+    layout->addWidget(info);
+
+    for (QWidget* w : {static_cast<QWidget*>(form), panel, static_cast<QWidget*>(grdRecords_), grdRecords_->viewport(), band, info})
+        hints_.clearOver(w);
+
+    QObject::connect(made[0], &QToolButton::clicked, form, [this] { exportFile(); });
+    QObject::connect(made[1], &QToolButton::clicked, form, [this] { help(); });
+    QObject::connect(made[2], &QToolButton::clicked, form, &QDialog::accept);
+}
+
+QString ExportWindow::filePath() const { return Program::path(d_.fileName); }
+
+int ExportWindow::column(const QString& name) const
+{
+    if (name == QLatin1String("colNum"))
+        return 0;
+    for (int c = 0; c < d_.columns.size(); ++c)
+        if (d_.columns.at(c).name == name)
+            return c + 1;
+    return -1;
+}
+
+void ExportWindow::shown()
+{
+    if (QScreen* screen = form_->screen()) {
+        QRect frame = form_->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form_->move(frame.topLeft());
+    }
+    if (!filled_) {
+        filled_ = true;
+        fill();
+    }
+}
+
+QString ExportWindow::askExport()
+{
+    return QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+                          "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+}
+
+QString ExportWindow::askOpen()
+{
+    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                          "Si vuole aprire il file di Excel?");
+}
+
+QString ExportWindow::failure()
+{
+    return Messages::joinEditor(QStringLiteral("Attenzione: il sistema non permette di esportare i dati."),
+                                QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
+}
+
+void ExportWindow::setRows(int count)
+{
+    grdRecords_->setRowCount(count);
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c <= d_.columns.size(); ++c) {
+            auto* item = new QTableWidgetItem;
+            const bool readOnly = c == 0 || d_.columns.at(c - 1).readOnly;
+            item->setFlags(readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                                    : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+            grdRecords_->setItem(r, c, item);
+        }
+}
+
+void ExportWindow::fill()
+{
+    // A failure ends the fill without a message: the rows read so far stay.
+    try {
+        ArchiveFile file(d_.archivePath(), d_.schema->size());
+        const int count = file.count();
+        if (count == 0) {
+            file.close();
+            return;
+        }
+        grdRecords_->setUpdatesEnabled(false);
+        setRows(count);
+        Record record(*d_.schema);
+        for (int row = 0; row < count && !file.atEnd(); ++row) {
+            file.readNext(record.bytes());
+            grdRecords_->item(row, 0)->setText(QString::number(row + 1));
+            for (int c = 0; c < d_.columns.size(); ++c)
+                grdRecords_->item(row, c + 1)->setText(d_.columns.at(c).value(record));
+        }
+        grdRecords_->setUpdatesEnabled(true);
+        file.close();
+    } catch (const ArchiveError&) {
+        grdRecords_->setUpdatesEnabled(true);
+    }
+}
+
+void ExportWindow::exportFile()
+{
+    // The export button takes no focus: a cell still being typed into would
+    // otherwise be left out. Moving the current cell away and back commits it.
+    if (QItemSelectionModel* selection = grdRecords_->selectionModel()) {
+        const QModelIndex current = selection->currentIndex();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+
+    if (!Messages::question(form_, askExport()))
+        return;
+
+    QList<ExportFile::Column> columns;
+    for (const ExportDescription::Column& c : d_.columns)
+        columns.append({c.header, c.fileWidth});
+    QList<QStringList> rows;
+    rows.reserve(grdRecords_->rowCount());
+    for (int r = 0; r < grdRecords_->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= d_.columns.size(); ++c) {
+            const QTableWidgetItem* item = grdRecords_->item(r, c);
+            row.append(item ? item->text() : QString());
+        }
+        rows.append(row);
+    }
+    if (!ExportFile::write(filePath(), ExportFile::build(d_.worksheet, columns, rows))) {
+        Messages::plain(form_, failure());
+        return;
+    }
+
+    if (!Messages::question(form_, askOpen()))
+        return;
+    TMisc::Open(QLatin1Char('"') + filePath() + QLatin1Char('"'));
+}
+
+void ExportWindow::help()
+{
+    TfrmGuida::open(form_, d_.helpTitle, d_.helpParagraphs.join(QStringLiteral("\r\n\r\n")));
+}

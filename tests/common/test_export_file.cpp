@@ -1,0 +1,30 @@
+#include "common/export_file.h"
+#include <QtTest>
+
+class TestExportFile : public QObject {
+    Q_OBJECT
+private slots:
+    // How a cell's text reaches the file: escaped, in Windows-1252, nothing lost.
+    void text_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << "Turno 1" << QByteArray("Turno 1");
+        QTest::newRow("markup") << "<b>a & b</b> \"x\" 'y'" << QByteArray("&lt;b&gt;a &amp; b&lt;/b&gt; &quot;x&quot; 'y'");
+        QTest::newRow("an entity stays text") << "&amp;" << QByteArray("&amp;amp;");
+        QTest::newRow("code page") << QStringLiteral("è € à") << QByteArray("\xE8 \x80 \xE0");
+        QTest::newRow("question mark") << "chi?" << QByteArray("chi?");
+        QTest::newRow("outside the code page") << QStringLiteral("Ωx") << QByteArray("&#937;x");
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << QByteArray("a&#128512;b");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "z" << QByteArray("?z");
+    }
+    void text()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ExportFile::text(cell), bytes);
+    }
+};
+
+QTEST_MAIN(TestExportFile)
+#include "test_export_file.moc"

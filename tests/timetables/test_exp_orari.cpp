@@ -1,0 +1,346 @@
+#include "app/guida.h"
+#include "app/messages.h"
+#include "app/misc.h"
+#include "common/archive_file.h"
+#include "common/export_window.h"
+#include "common/record.h"
+#include "support/testsupport.h"
+#include "timetables/exp_orari.h"
+#include "timetables/orari.h"
+#include "timetables/orari_record.h"
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using Fields = QList<QPair<const char*, QString>>;
+
+namespace {
+const QString kExportName = QStringLiteral("Orari_Lavoro.xls");
+
+void appendSchemes(const QString& path, const QList<Fields>& schemes)
+{
+    ArchiveFile file(path, TSchedaOrario.size());
+    for (const Fields& fields : schemes) {
+        Record r(TSchedaOrario);
+        for (const auto& [name, text] : fields)
+            r.setText(name, text);
+        file.append(r.bytes());
+    }
+    file.close();
+}
+
+// The three schemes of the golden file.
+QList<Fields> smallArchive()
+{
+    return {
+        {{"Nome", "Turno mattina & sera"}, {"Periodo", "01/01/2026 - 31/12/2026"}, {"Sede", "Sede <b>centrale</b>"},
+         {"Disposizioni", "Presentarsi 10 minuti prima"}, {"Annotazioni", QStringLiteral("Caffè offerto: 2 €")},
+         {"Inizio01", "08:00"}, {"Fine01", "14:00"}, {"Attivita01", "Apertura uffici"},
+         {"Attivita02", QStringLiteral("Reperibilità")},
+         {"Inizio03", "14:00"}, {"Fine03", "20:00"}, {"Attivita03", "Chiusura"},
+         {"Inizio11", "20:00"}, {"Fine11", "22:00"}, {"Attivita11", "NON ESPORTARE"},
+         {"File01", "/tmp/allegato.pdf"}, {"Desc01", "allegato nascosto"}},
+        {{"Nome", "a<b"}, {"Periodo", "Estate"}, {"Annotazioni", "Detto \"fatto\""},
+         {"Inizio10", "06:00"}, {"Fine10", "07:00"}, {"Attivita10", "Ultima fascia"},
+         {"Inizio12", "23:00"}, {"Fine12", "24:00"}, {"Attivita12", "MAI"}},
+        {{"Nome", "Vuoto"}},
+    };
+}
+
+QToolButton* button(QWidget* w, const char* name) { return w->findChild<QToolButton*>(QString::fromLatin1(name)); }
+
+// Key presses that carry any character, not only ASCII.
+void keyText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
+    }
+}
+
+QLineEdit* openEditor(QTableWidget* grid)
+{
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// Types into a cell as a user does: the first key opens the editor.
+void typeInto(QTableWidget* grid, int row, int column, const QString& text, bool pressReturn)
+{
+    grid->setCurrentCell(row, column);
+    keyText(grid, text.left(1));
+    QLineEdit* editor = openEditor(grid);
+    if (!editor)
+        return;
+    keyText(editor, text.mid(1));
+    if (pressReturn)
+        QTest::keyClick(editor, Qt::Key_Return);
+}
+
+QString cell(const QString& text) { return QStringLiteral("<td style=\"text-align: left;\">") + text + QStringLiteral("</td>"); }
+}
+
+class TestExpOrari : public QObject {
+    Q_OBJECT
+    QStringList opened_;
+
+private slots:
+    void init()
+    {
+        Messages::startRecording();
+        opened_.clear();
+        TMisc::setOpenerForTests([this](const QString& target) { opened_.append(target); });
+    }
+    void cleanup()
+    {
+        Messages::stopRecording();
+        TMisc::setOpenerForTests(nullptr);
+    }
+
+    // Three schemes on screen and in the file, byte for byte; the file opens.
+    void goldenFile()
+    {
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QCOMPARE(w.grdRecords->rowCount(), 3);
+        QCOMPARE(w.grdRecords->columnCount(), 26);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(w.grdRecords->item(r, 0)->text(), QString::number(r + 1));
+        QCOMPARE(w.grdRecords->item(0, 5)->text(), QStringLiteral("Dalle 08:00 alle 14:00"));
+        QCOMPARE(w.grdRecords->item(0, 7)->text(), QStringLiteral("Dalle  alle "));
+        QCOMPARE(w.grdRecords->item(0, 1)->text(), QStringLiteral("Turno mattina & sera"));
+
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QByteArray expected = TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
+
+        const QList<Messages::Shown> shown = Messages::shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).kind, Messages::Kind::Question);
+        QCOMPARE(shown.at(0).text, QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a "
+                                                  "seconda del numero di schede presenti in archivio.\r\n\r\n"
+                                                  "Si vuole esportare i dati adesso?"));
+        QCOMPARE(shown.at(1).kind, Messages::Kind::Question);
+        QCOMPARE(shown.at(1).text, QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                                                  "Si vuole aprire il file di Excel?"));
+        QCOMPARE(opened_, QStringList{QLatin1Char('"') + folder.path(kExportName) + QLatin1Char('"')});
+    }
+
+    // With no record to show: ten empty rows, exported as ten rows of empty cells.
+    void noRecords_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("missing, created empty") << "missing";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("cannot be opened") << "folder";
+    }
+    void noRecords()
+    {
+        QFETCH(QString, archive);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(Orari::fileName());
+        if (archive == QLatin1String("empty"))
+            appendSchemes(path, {});
+        else if (archive == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QCOMPARE(w.objectName(), QStringLiteral("frmExpOrari"));
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio orari di lavoro in Microsoft Excel"));
+        QCOMPARE(w.size(), QSize(862, 560));
+        QCOMPARE(w.grdRecords->rowCount(), 10);
+        QCOMPARE(w.grdRecords->item(0, 0)->text(), QString());
+        QVERIFY(Messages::shown().isEmpty());
+        if (archive != QLatin1String("folder"))
+            QCOMPARE(QFileInfo(path).size(), 0);  // and it exists
+
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QString file = QString::fromLatin1(TestSupport::readBytes(folder.path(kExportName)));
+        QString emptyRow = QStringLiteral("<tr>");
+        for (int c = 0; c < 25; ++c)
+            emptyRow += cell(QString());
+        emptyRow += QStringLiteral("</tr>");
+        QVERIFY(file.startsWith(QStringLiteral("<html ")));
+        QVERIFY(file.contains(QStringLiteral("width=350>Annotazioni</td></tr>") + emptyRow.repeated(10)
+                              + QStringLiteral("</table></body></html>")));
+        QCOMPARE(file.count(QStringLiteral("<tr>")), 11);
+    }
+
+    // A typed cell reaches the file, not the archive; read-only cells take no typing.
+    void typing()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString archive = folder.path(Orari::fileName());
+        appendSchemes(archive, smallArchive());
+        const QByteArray before = TestSupport::readBytes(archive);
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QTableWidget* grid = w.grdRecords;
+        const int orario1 = w.window().column(QStringLiteral("colOrario01"));
+        const int annotazioni = w.window().column(QStringLiteral("colAnnotazioni"));
+        typeInto(grid, 0, orario1, QStringLiteral("Dalle 09:00 alle 12:00"), true);
+        // Left in its editor when the export starts: it counts all the same.
+        typeInto(grid, 1, annotazioni, QStringLiteral("Ω <i>"), false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+
+        QCOMPARE(grid->item(0, orario1)->text(), QStringLiteral("Dalle 09:00 alle 12:00"));
+        const QByteArray file = TestSupport::readBytes(folder.path(kExportName));
+        QVERIFY(file.contains(cell(QStringLiteral("Dalle 09:00 alle 12:00")).toLatin1()));
+        QVERIFY(!file.contains("Dalle 08:00 alle 14:00"));
+        QVERIFY(file.contains(cell(QStringLiteral("&#937; &lt;i&gt;")).toLatin1()));
+        QCOMPARE(TestSupport::readBytes(archive), before);
+
+        // Read-only: "N.", "Nome tabella turni", "Orario 4", "Attività da svolgere 7".
+        for (const char* name : {"colNum", "colNome", "colOrario04", "colAttivita07"}) {
+            const int c = w.window().column(QString::fromLatin1(name));
+            QVERIFY2(c >= 0, name);
+            const QString old = grid->item(2, c)->text();
+            typeInto(grid, 2, c, QStringLiteral("Zorro"), true);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, c)).center());
+            QVERIFY2(!openEditor(grid), name);
+            QCOMPARE(grid->item(2, c)->text(), old);
+        }
+    }
+
+    // No to the first question writes nothing; No to the second opens nothing.
+    void answers()
+    {
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        QFile old(folder.path(kExportName));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier export");
+        old.close();
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        Messages::setNextAnswer(false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), QByteArray("earlier export"));
+
+        Messages::clearShown();
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)),
+                 TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls")));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    // A file that cannot be written: the message, the earlier file intact, the window open.
+    void failure_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("read-only program folder") << true;
+        QTest::newRow("name taken by a folder") << false;
+    }
+    void failure()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && !TestSupport::permissionsApply())
+            QSKIP("file permissions do not hold for root");
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        const QString target = folder.path(kExportName);
+        if (readOnlyFolder) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier export\r\n");
+            old.close();
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(QDir().mkdir(target));
+        }
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QList<Messages::Shown> shown = Messages::shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).kind, Messages::Kind::Plain);
+        QCOMPARE(shown.at(1).text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                  "Accertarsi che il file di Excel non sia già aperto."));
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(w.isVisible());
+        if (readOnlyFolder) {
+            QCOMPARE(TestSupport::readBytes(target), QByteArray("earlier export\r\n"));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
+        } else {
+            QVERIFY(QFileInfo(target).isDir());
+        }
+    }
+
+    // The status line, the accessible names and the help window.
+    void hintsAndHelp()
+    {
+        TestSupport::ProgramFolder folder;
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QCOMPARE(w.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+        const std::pair<const char*, const char*> hints[] = {
+            {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questo ambiente di lavoro."},
+        };
+        for (const auto& [name, hint] : hints) {
+            QToolButton* b = button(&w, name);
+            QCOMPARE(b->accessibleName(), QString::fromUtf8(hint));
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QApplication::sendEvent(b, &enter);
+            QCOMPARE(w.panInfo->text(), QString::fromUtf8(hint));
+            QEnterEvent leave(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QApplication::sendEvent(w.grdRecords->viewport(), &leave);
+            QCOMPARE(w.panInfo->text(), QString());
+        }
+
+        QString title, text;
+        QWidget* owner = nullptr;
+        TestSupport::onNextModal([&](QWidget* modal) {
+            auto* guida = qobject_cast<TfrmGuida*>(modal);
+            QVERIFY(guida);
+            owner = guida->parentWidget();
+            title = guida->lblTitolo->text();
+            text = guida->txtGuida->toPlainText();
+            guida->close();
+        });
+        QTest::mouseClick(button(&w, "cmdGuida"), Qt::LeftButton);
+        QCOMPARE(owner, &w);
+        QCOMPARE(title, QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel."));
+        text.remove(QLatin1Char('\r'));
+        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 3);
+    }
+
+    // The editor's export button opens the window modally, owned by the editor.
+    void openedByTheEditor()
+    {
+        TestSupport::ProgramFolder folder;
+        TfrmOrari editor;
+        QObject* owner = nullptr;
+        TestSupport::onNextModal([&](QWidget* modal) {
+            QVERIFY(qobject_cast<TfrmExpOrari*>(modal));
+            owner = modal->parent();
+            QTest::mouseClick(button(modal, "cmdEsci"), Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("btnEsporta")), Qt::LeftButton);
+        QCOMPARE(owner, &editor);
+        QVERIFY(!editor.findChild<TfrmExpOrari*>());
+    }
+};
+
+QTEST_MAIN(TestExpOrari)
+#include "test_exp_orari.moc"

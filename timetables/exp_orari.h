@@ -1,0 +1,33 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+class ExportWindow;
+struct ExportDescription;
+class QLabel;
+class QTableWidget;
+
+// The export of the timetable archive to "Orari_Lavoro.xls".
+class TfrmExpOrari : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmExpOrari(QWidget* owner);
+    ~TfrmExpOrari() override;
+
+    static ExportDescription description();
+
+    ExportWindow& window() { return *window_; }
+    QTableWidget* grdRecords;
+    QLabel* panInfo;
+
+    void FormShow();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<ExportWindow> window_;
+};
