@@ -87,12 +87,7 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {campi, sez1, sez2, sez3})
         chrome_->hints().clearOver(w);
 
-    // The record's attachments live in hidden labels.
-    for (const QString& prefix : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")})
-        for (int i = 1; i <= 3; ++i) {
-            QLabel* l = Look::label(this, prefix + EditorFields::two(i), prefix.mid(3) + EditorFields::two(i));
-            l->hide();
-        }
+    EditorFields::attachmentLabels(this);
 
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
@@ -102,7 +97,7 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     RecordCycle::Description d;
     d.schema = &TSchedaOrario;
     d.archivePath = &TfrmOrari::archivePath;
-    d.requiredFields = [this] { return requiredFields(); };
+    d.requiredFields = [this] { return EditorFields::requireName(txtNome_); };
     d.firstField = txtNome_;
     cycle_ = std::make_unique<RecordCycle>(this, chrome_->lblPosizione(), d);
     chrome_->connectCycle(*cycle_);
@@ -116,16 +111,6 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
 }
 
 TfrmOrari::~TfrmOrari() = default;
-
-bool TfrmOrari::requiredFields()
-{
-    if (!TextRules::isBlank(txtNome_->text()))
-        return true;
-    Messages::warning(this, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome "
-                                           "identificativo della tabella dei turni."));
-    txtNome_->setFocus();
-    return false;
-}
 
 void TfrmOrari::showEvent(QShowEvent* event)
 {

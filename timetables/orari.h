@@ -28,8 +28,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool requiredFields();
-
     std::unique_ptr<EditorChrome> chrome_;
     std::unique_ptr<RecordCycle> cycle_;
     QLineEdit* txtNome_;
