@@ -1,0 +1,224 @@
+#include "reports/record_print.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/program.h"
+#include "app/regional.h"
+#include "app/textrules.h"
+#include "reports/report_printer.h"
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+QTime& timeOverride()
+{
+    static QTime t;
+    return t;
+}
+
+const QColor kGreyBlue(0x8F, 0xA6, 0xC1);
+const QColor kBrown(0xA5, 0x2A, 0x2A);
+const QColor kSlateGrey(0x70, 0x80, 0x90);
+
+struct FormTexts {
+    QString caption, title, info[7], button;
+};
+
+FormTexts textsOf(RecordPrint::Form form)
+{
+    if (form == RecordPrint::Form::Print)
+        return {QStringLiteral(" Stampa scheda"),
+                QStringLiteral("Stampa scheda corrente"),
+                {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
+                 QStringLiteral("con i dati immessi dall'utente."), QStringLiteral("Premere il pulsante Stampa per"),
+                 QStringLiteral("dare avvio alla stampa oppure"), QStringLiteral("premere Annulla per annullare"),
+                 QStringLiteral("l'operazione.")},
+                QStringLiteral("Stampa")};
+    return {QStringLiteral(" Anteprima di stampa"),
+            QStringLiteral("Anteprima di stampa"),
+            {QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
+             QStringLiteral("appariranno in stampa."), QStringLiteral("Fare clic su Mostra anteprima"),
+             QStringLiteral("per visualizzare il documento"), QStringLiteral("sullo schermo prima di eseguire"),
+             QStringLiteral("la stampa su carta.")},
+            QStringLiteral("Mostra anteprima")};
+}
+
+QFont verdanaPixels(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A small printer, drawn here so that the picture is our own.
+QPixmap printerPicture(int size)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    g.setPen(QPen(QColor(0x44, 0x44, 0x44), s / 40));
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.34));  // sheet going in
+    g.setBrush(QColor(0x5A, 0x6B, 0x7D));
+    g.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.36), s / 14, s / 14);  // body
+    g.setBrush(QColor(0x3A, 0x47, 0x55));
+    g.drawRect(QRectF(s * 0.2, s * 0.6, s * 0.6, s * 0.06));  // paper slot
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(s * 0.26, s * 0.63, s * 0.48, s * 0.3));  // printed sheet
+    g.setPen(QPen(QColor(0x99, 0x99, 0x99), s / 50));
+    for (int i = 0; i < 3; ++i)
+        g.drawLine(QPointF(s * 0.32, s * (0.72 + 0.06 * i)), QPointF(s * 0.68, s * (0.72 + 0.06 * i)));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x4C, 0xD1, 0x37));
+    g.drawEllipse(QPointF(s * 0.8, s * 0.46), s * 0.035, s * 0.035);  // power light
+    return p;
+}
+
+QString controlText(QWidget* control)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(control))
+        return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(control))
+        return l->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(control))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(control))
+        return t->toPlainText();
+    return QString();
+}
+}
+
+RecordPrint::RecordPrint(QDialog* window, Setup setup)
+    : repDocumento(std::move(setup.report)), window_(window), setup_(std::move(setup))
+{
+    const FormTexts texts = textsOf(setup_.form);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowTitle(texts.caption);
+    window->setFixedSize(setup_.clientSize);
+    Look::verticalGradient(window, kGreyBlue, Qt::white);
+
+    const int width = setup_.clientSize.width();
+    auto* shpSfondo = new QFrame(window);
+    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
+    shpSfondo->setGeometry(8, 8, width - 16, 214);
+    shpSfondo->setStyleSheet(QStringLiteral("#shpSfondo { background: white; border: 1px solid #A9B4C2; }"));
+
+    lblTitolo = Look::label(shpSfondo, QStringLiteral("lblTitolo"), texts.title);
+    lblTitolo->setFont(verdanaPixels(16, true));
+    lblTitolo->setStyleSheet(QStringLiteral("color: %1;").arg(kBrown.name()));
+    lblTitolo->setGeometry(10, 8, width - 40, 26);
+
+    auto info = [&](int i, int x, int y) {
+        QLabel* l = Look::label(shpSfondo, QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                texts.info[i]);
+        l->setFont(verdanaPixels(12));
+        l->setGeometry(x, y, shpSfondo->width() - x - 4, 18);
+        lblInfo << l;
+    };
+    for (int i = 0; i < 3; ++i)
+        info(i, 10, 42 + 18 * i);
+    QLabel* logo = Look::picture(shpSfondo, QStringLiteral("imgLogo01"), Pictures::logo(44));
+    logo->setGeometry(shpSfondo->width() - 54, 42, 44, 44);
+    logo->setAccessibleName(QStringLiteral("Logo"));
+
+    auto* shpSepara = new QFrame(shpSfondo);
+    shpSepara->setObjectName(QStringLiteral("shpSepara"));
+    shpSepara->setGeometry(10, 104, shpSfondo->width() - 20, 2);
+    shpSepara->setStyleSheet(QStringLiteral("background: %1;").arg(kSlateGrey.name()));
+
+    QLabel* printer = Look::picture(shpSfondo, QStringLiteral("imgStampante"), printerPicture(64));
+    printer->setGeometry(10, 124, 64, 64);
+    printer->setAccessibleName(QStringLiteral("Stampante"));
+    for (int i = 3; i < 7; ++i)
+        info(i, 86, 120 + 18 * (i - 3));
+
+    const int buttonsTop = setup_.clientSize.height() - 8 - 36 - 12;
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), window);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnAnnulla->setGeometry(8, buttonsTop, 130, 36);
+    btnStampa = new QPushButton(texts.button, window);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnStampa->setGeometry(width - 8 - 170, buttonsTop, 170, 36);
+    for (QPushButton* b : {btnAnnulla, btnStampa}) {
+        b->setFont(verdanaPixels(13));
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    btnStampa->setDefault(true);
+    btnStampa->setFocus();
+    window->setTabOrder(btnStampa, btnAnnulla);
+
+    connect(btnStampa, &QPushButton::clicked, this, &RecordPrint::btnStampaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &RecordPrint::btnAnnullaClick);
+}
+
+QWidget* RecordPrint::editor() const { return window_->parentWidget(); }
+
+QString RecordPrint::valueOf(const QString& pattern) const
+{
+    QString value;
+    int i = 0;
+    while (i < pattern.size()) {
+        const int open = pattern.indexOf(QLatin1Char('{'), i);
+        const int close = open < 0 ? -1 : pattern.indexOf(QLatin1Char('}'), open);
+        if (close < 0) {
+            value += pattern.mid(i);
+            break;
+        }
+        value += pattern.mid(i, open - i);
+        const QString name = pattern.mid(open + 1, close - open - 1);
+        QWidget* found = nullptr;
+        if (QWidget* owner = editor())
+            for (QWidget* w : owner->findChildren<QWidget*>(name))
+                if (w->window() != window_) {  // never a control of this dialog
+                    found = w;
+                    break;
+                }
+        if (found)
+            value += TextRules::trim(controlText(found));
+        else
+            qWarning("RecordPrint: the editor has no control named %s", qPrintable(name));
+        i = close + 1;
+    }
+    return value;
+}
+
+QString RecordPrint::footerText()
+{
+    const QTime now = timeOverride().isValid() ? timeOverride() : QTime::currentTime();
+    return QStringLiteral("Stampa eseguita in data ") + Regional::dateToText(Program::today())
+           + QStringLiteral(" alle ore ") + Regional::timeToText(now);
+}
+
+void RecordPrint::setTimeForTests(const QTime& time) { timeOverride() = time; }
+
+void RecordPrint::btnStampaClick()
+{
+    repDocumento.setPageOrientation(QStringLiteral("Page1"), setup_.orientation);
+    for (const MemoSource& m : setup_.memos)
+        if (!repDocumento.setMemoText(m.memo, valueOf(m.pattern)))
+            qWarning("RecordPrint: the template has no memo named %s", qPrintable(m.memo));
+    repDocumento.setMemoText(QStringLiteral("txtCalce"), footerText());
+    repDocumento.prepare();
+
+    if (setup_.form == Form::Preview) {
+        ReportPrinter::preview(repDocumento, window_);
+    } else if (ReportPrinter::print(repDocumento, window_) == ReportPrinter::Result::Failed) {
+        Messages::error(window_, ReportPrinter::failureText());
+        return;
+    }
+    window_->close();
+}
+
+void RecordPrint::btnAnnullaClick() { window_->close(); }

@@ -1,0 +1,446 @@
+#include "app/messages.h"
+#include "app/program.h"
+#include "reports/list_report.h"
+#include "reports/record_print.h"
+#include "reports/report_printer.h"
+#include "reports/report_templates.h"
+#include "reports/stampa_orario.h"
+#include "support/testsupport.h"
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct PdfInfo {
+    int pages = 0;
+    QSizeF size;  // points, of the first page
+};
+
+PdfInfo pdfInfo(const QString& path)
+{
+    PdfInfo info;
+    const QString out = run(QStringLiteral("pdfinfo"), {path});
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
+    if (pages.hasMatch())
+        info.pages = pages.captured(1).toInt();
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
+    if (size.hasMatch())
+        info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return info;
+}
+
+// The text of one page (or of all when page is 0), as a reader would copy it.
+QString pdfText(const QString& path, int page = 0)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
+}
+
+QString slot(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+
+// The timetable editor as the print dialog sees it: a window with its edits.
+std::unique_ptr<QWidget> timetableEditor()
+{
+    auto editor = std::make_unique<QWidget>();
+    QStringList names{QStringLiteral("txtNome"), QStringLiteral("txtPeriodo"), QStringLiteral("txtSede"),
+                      QStringLiteral("txtDisposizioni"), QStringLiteral("txtAnnotazioni")};
+    for (int k = 1; k <= 12; ++k)
+        names << QStringLiteral("txtInizio") + slot(k) << QStringLiteral("txtFine") + slot(k)
+              << QStringLiteral("txtAttivita") + slot(k);
+    for (const QString& name : names)
+        (new QLineEdit(editor.get()))->setObjectName(name);
+    return editor;
+}
+
+void type(QWidget* editor, const QString& name, const QString& text)
+{
+    editor->findChild<QLineEdit*>(name)->setText(text);
+}
+
+// Runs the dialog modally as the editor does, pressing one of its buttons.
+void runPressing(QDialog& dialog, const QString& button)
+{
+    TestSupport::onNextModal([button](QWidget* w) {
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+        if (w->isVisible())  // a failed print keeps it open: leave it the user's way
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    });
+    dialog.exec();
+}
+
+// "INIZIO parola parola ... FINE", exactly the given length.
+QString longText(int length)
+{
+    QString s = QStringLiteral("INIZIO");
+    while (s.size() < length - 5)
+        s += QStringLiteral(" parola");
+    s.truncate(length - 5);
+    return s + QStringLiteral(" FINE");
+}
+
+// The preview form of the one-record dialog on the timetable sheet.
+struct PreviewWindow {
+    explicit PreviewWindow(QWidget* editor)
+        : window(editor),
+          dialog(&window, {RecordPrint::Form::Preview, ReportTemplates::orarioDiLavoro(), TfrmStampaOrario::memoTable()})
+    {
+    }
+    QDialog window;
+    RecordPrint dialog;
+};
+}
+
+class TestReports : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString pdf_;
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+        Messages::startRecording();
+        Program::setTodayForTests(QDate(2025, 3, 5));
+        RecordPrint::setTimeForTests(QTime(14, 7, 9));
+    }
+
+    void init()
+    {
+        pdf_ = dir_.filePath(QStringLiteral("stampa.pdf"));
+        QFile::remove(pdf_);
+        ReportPrinter::setPdfOutputForTests(pdf_);
+        Messages::clearShown();
+    }
+
+    void cleanup()
+    {
+        ReportPrinter::setPdfOutputForTests(QString());
+        ReportPrinter::setPreviewForTests(nullptr);
+    }
+
+    void cleanupTestCase()
+    {
+        Messages::stopRecording();
+        Program::setTodayForTests(QDate());
+        RecordPrint::setTimeForTests(QTime());
+    }
+
+    void everyTextOfBothFormsFitsOnItsLine_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("print") << false << " Stampa scheda" << "Stampa";
+        QTest::newRow("preview") << true << " Anteprima di stampa" << "Mostra anteprima";
+    }
+
+    void everyTextOfBothFormsFitsOnItsLine()
+    {
+        QFETCH(bool, preview);
+        QFETCH(QString, caption);
+        QFETCH(QString, button);
+        auto editor = timetableEditor();
+        std::unique_ptr<QDialog> owned;
+        std::unique_ptr<PreviewWindow> previewWindow;
+        QDialog* window;
+        if (preview) {
+            previewWindow = std::make_unique<PreviewWindow>(editor.get());
+            window = &previewWindow->window;
+        } else {
+            owned = std::make_unique<TfrmStampaOrario>(editor.get());
+            window = owned.get();
+        }
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->size(), QSize(364, 287));
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text(), button);
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
+        const QList<QLabel*> labels = window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lbl")));
+        QCOMPARE(labels.size(), 8);
+        for (QLabel* l : labels) {
+            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+            QVERIFY(l->geometry().right() < l->parentWidget()->width());
+        }
+    }
+
+    void timetablePrintsEveryValueOnOneLandscapePage()
+    {
+        auto editor = timetableEditor();
+        QStringList values{QStringLiteral("Turno estivo mattina"), QStringLiteral("01/06/2025 - 31/08/2025"),
+                           QStringLiteral("Piscina comunale"), QStringLiteral("Presentarsi dieci minuti prima"),
+                           QStringLiteral("Portare il tesserino")};
+        const QStringList head{QStringLiteral("txtNome"), QStringLiteral("txtPeriodo"), QStringLiteral("txtSede"),
+                               QStringLiteral("txtDisposizioni"), QStringLiteral("txtAnnotazioni")};
+        for (int i = 0; i < head.size(); ++i)
+            type(editor.get(), head.at(i), values.at(i));
+        for (int k = 1; k <= 12; ++k) {
+            const QString start = QStringLiteral("%1:05").arg(k + 6, 2, 10, QLatin1Char('0'));
+            const QString end = QStringLiteral("%1:55").arg(k + 6, 2, 10, QLatin1Char('0'));
+            const QString activity = QStringLiteral("Attività di sorveglianza %1").arg(slot(k));
+            type(editor.get(), QStringLiteral("txtInizio") + slot(k), start);
+            type(editor.get(), QStringLiteral("txtFine") + slot(k), end);
+            type(editor.get(), QStringLiteral("txtAttivita") + slot(k), activity);
+            values << start << end << activity;
+        }
+
+        TfrmStampaOrario window(editor.get());
+        runPressing(window, QStringLiteral("btnStampa"));
+
+        QVERIFY(!window.isVisible());
+        QVERIFY(Messages::shown().isEmpty());
+        const PdfInfo info = pdfInfo(pdf_);
+        QCOMPARE(info.pages, 1);
+        QVERIFY2(qAbs(info.size.width() - 842) < 1 && qAbs(info.size.height() - 595) < 1, "A4 landscape");
+        const QString text = pdfText(pdf_);
+        values << QStringLiteral("DALLE ORE") << QStringLiteral("ALLE ORE") << QStringLiteral("ATTIVITA' DA SVOLGERE")
+               << QStringLiteral("PERIODO VALIDITA'") << QStringLiteral("SEDE OPERATIVA")
+               << QStringLiteral("DISPOSIZIONI ORGANIZZATIVE") << QStringLiteral("ANNOTAZIONI")
+               << QStringLiteral("FIRMA DEL RESPONSABILE:")
+               << QStringLiteral("Stampa eseguita in data 05/03/2025 alle ore 14:07:09");
+        for (const QString& v : values)
+            QVERIFY2(text.contains(v), qPrintable(v));
+        // Each activity in its own row, in slot order.
+        for (int k = 1; k < 12; ++k)
+            QVERIFY(text.indexOf(QStringLiteral("sorveglianza ") + slot(k))
+                    < text.indexOf(QStringLiteral("sorveglianza ") + slot(k + 1)));
+        QVERIFY(!text.contains(QStringLiteral("NOME TURNO")));
+        QVERIFY(!text.contains(QStringLiteral("Data e ora stampa")));
+    }
+
+    void valuesPrintTrimmedPlainAndCutToTheirBox_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("memoText");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("blanks around")
+            << "txtSede" << "   Piscina comunale \t " << "titSede" << "Piscina comunale"
+            << QStringList{"Piscina comunale"} << QStringList{};
+        QTest::newRow("blank value") << "txtNome" << "    " << "titNome" << "" << QStringList{"DALLE ORE"}
+                                     << QStringList{"NOME TURNO"};
+        QTest::newRow("markup is text") << "txtNome" << "<b>Rossi</b> & [DATE]" << "titNome"
+                                        << "<b>Rossi</b> & [DATE]" << QStringList{"<b>Rossi</b> & [DATE]"}
+                                        << QStringList{};
+        QTest::newRow("250-character activity") << "txtAttivita01" << longText(250) << "titAttivita01"
+                                                << longText(250) << QStringList{"INIZIO parola"}
+                                                << QStringList{"FINE"};
+        QTest::newRow("250-character instructions") << "txtDisposizioni" << longText(250) << "titDisposizioni"
+                                                     << longText(250) << QStringList{"INIZIO parola"}
+                                                     << QStringList{"FINE"};
+        QTest::newRow("end time wider than its column")
+            << "txtFine01" << "INIZIO 1234567890123456789 FINE" << "titFine01" << "INIZIO 1234567890123456789 FINE"
+            << QStringList{"12345"} << QStringList{"INIZIO", "FINE"};
+        QTest::newRow("250-character name, centred") << "txtNome" << longText(250) << "titNome" << longText(250)
+                                                     << QStringList{"parola parola"}
+                                                     << QStringList{"INIZIO", "FINE"};
+    }
+
+    void valuesPrintTrimmedPlainAndCutToTheirBox()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, memo);
+        QFETCH(QString, memoText);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        auto editor = timetableEditor();
+        type(editor.get(), control, typed);
+        type(editor.get(), QStringLiteral("txtAttivita02"), QStringLiteral("Riga successiva"));
+
+        TfrmStampaOrario window(editor.get());
+        runPressing(window, QStringLiteral("btnStampa"));
+
+        QCOMPARE(window.dialog.repDocumento.findObject(memo)->text(), memoText);
+        QCOMPARE(editor->findChild<QLineEdit*>(control)->text(), typed);
+        QCOMPARE(pdfInfo(pdf_).pages, 1);
+        const QString text = pdfText(pdf_);
+        QVERIFY(text.contains(QStringLiteral("Riga successiva")));
+        QVERIFY(text.contains(QStringLiteral("Stampa eseguita in data 05/03/2025")));
+        for (const QString& s : shown)
+            QVERIFY2(text.contains(s), qPrintable(s));
+        for (const QString& s : notShown)
+            QVERIFY2(!text.contains(s), qPrintable(s));
+    }
+
+    void nothingPrintsWhenTheUserCancels_data()
+    {
+        QTest::addColumn<bool>("printDialogCancelled");
+        QTest::newRow("Annulla") << false;
+        QTest::newRow("print dialog cancelled") << true;
+    }
+
+    void nothingPrintsWhenTheUserCancels()
+    {
+        QFETCH(bool, printDialogCancelled);
+        bool asked = false;
+        ReportPrinter::setPrintDialogForTests([&asked](QPrinter&, QWidget*) {
+            asked = true;
+            return false;
+        });
+        auto editor = timetableEditor();
+        type(editor.get(), QStringLiteral("txtNome"), QStringLiteral("Turno serale"));
+
+        TfrmStampaOrario window(editor.get());
+        runPressing(window, printDialogCancelled ? QStringLiteral("btnStampa") : QStringLiteral("btnAnnulla"));
+
+        QCOMPARE(asked, printDialogCancelled);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!QFile::exists(pdf_));
+        QVERIFY(Messages::shown().isEmpty());
+        QCOMPARE(editor->findChild<QLineEdit*>(QStringLiteral("txtNome"))->text(), QStringLiteral("Turno serale"));
+    }
+
+    void aFailedPrintIsReportedAndTheDialogStaysOpen()
+    {
+        ReportPrinter::setPdfOutputForTests(dir_.filePath(QStringLiteral("no/such/folder/stampa.pdf")));
+        auto editor = timetableEditor();
+        TfrmStampaOrario window(editor.get());
+        bool stayedOpen = false;
+        TestSupport::onNextModal([&stayedOpen](QWidget* w) {
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+            stayedOpen = w->isVisible();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        });
+        window.exec();
+
+        QVERIFY(stayedOpen);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
+        QVERIFY(Messages::shown().first().text.startsWith(QStringLiteral("Attenzione: ")));
+    }
+
+    void thePreviewShowsThePageThatPrints()
+    {
+        const QString previewPdf = dir_.filePath(QStringLiteral("anteprima.pdf"));
+        int previewPages = 0;
+        ReportPrinter::setPreviewForTests([&](const Report& report, QWidget*) {
+            previewPages = report.preparedPageCount();
+            ReportPrinter::printToPdf(report, previewPdf);
+        });
+        auto editor = timetableEditor();
+        type(editor.get(), QStringLiteral("txtNome"), QStringLiteral("Turno notturno"));
+        type(editor.get(), QStringLiteral("txtAttivita12"), QStringLiteral("Chiusura impianto"));
+
+        PreviewWindow preview(editor.get());
+        runPressing(preview.window, QStringLiteral("btnStampa"));
+        QVERIFY(!preview.window.isVisible());
+        QVERIFY(!QFile::exists(pdf_));
+        QCOMPARE(previewPages, 1);
+
+        TfrmStampaOrario print(editor.get());
+        runPressing(print, QStringLiteral("btnStampa"));
+        const QString previewed = pdfText(previewPdf);
+        QVERIFY(previewed.contains(QStringLiteral("Chiusura impianto")));
+        QCOMPARE(previewed, pdfText(pdf_));
+    }
+
+    void thePreviewWindowOffersPrintZoomPagesAndClose()
+    {
+        auto editor = timetableEditor();
+        type(editor.get(), QStringLiteral("txtNome"), QStringLiteral("Turno notturno"));
+        PreviewWindow preview(editor.get());
+        int pages = -1;
+        QStringList visible;
+        auto* watch = new QTimer(this);
+        watch->setInterval(10);
+        connect(watch, &QTimer::timeout, this, [&] {
+            auto* shown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            watch->stop();
+            pages = shown->findChild<QPrintPreviewWidget*>()->pageCount();
+            for (QAction* a : shown->findChild<QToolBar*>()->actions())
+                if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
+                    visible << a->text();
+            for (QAction* a : shown->findChild<QToolBar*>()->actions())
+                if (a->text() == QStringLiteral("Chiudi"))
+                    a->trigger();
+        });
+        TestSupport::onNextModal([watch](QWidget* w) {
+            watch->start();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        preview.window.exec();
+
+        QCOMPARE(pages, 1);
+        for (const char* wanted : {"Stampa", "Ingrandisci", "Riduci", "Pagina successiva", "Ultima pagina",
+                                   "Schermo intero", "Chiudi"})
+            QVERIFY2(visible.contains(QLatin1String(wanted)), wanted);
+        for (const char* unwanted : {"Portrait", "Landscape", "Page setup"})
+            QVERIFY2(!visible.contains(QLatin1String(unwanted)), unwanted);
+        QVERIFY(!preview.window.isVisible());
+        QVERIFY(!QFile::exists(pdf_));
+    }
+
+    void aListFlowsOverPagesBetweenTitleAndFooter_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty list") << 0;
+        QTest::newRow("100 lines") << 100;
+    }
+
+    void aListFlowsOverPagesBetweenTitleAndFooter()
+    {
+        QFETCH(int, count);
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines << QStringLiteral("RIGA%1 Turno                    Periodo: estate 2025").arg(i, 3, 10, QLatin1Char('0'));
+        const QString title = QStringLiteral("Riepilogo orari di lavoro");
+        const QString footer = QStringLiteral("Stampa eseguita in data 05/03/2025");
+
+        QVERIFY(ListReport::print(nullptr, title, lines));
+
+        const PdfInfo info = pdfInfo(pdf_);
+        QVERIFY2(qAbs(info.size.width() - 842) < 1 && qAbs(info.size.height() - 595) < 1, "A4 landscape");
+        if (count == 0)
+            QCOMPARE(info.pages, 1);
+        else
+            QVERIFY(info.pages > 1);
+        QString all;
+        for (int page = 1; page <= info.pages; ++page) {
+            const QString text = pdfText(pdf_, page);
+            QCOMPARE(text.contains(title), page == 1);
+            QCOMPARE(text.contains(footer), page == info.pages);
+            if (page == info.pages && count > 0)
+                QVERIFY(text.indexOf(QStringLiteral("RIGA%1").arg(count)) < text.indexOf(footer));
+            all += text;
+        }
+        // The text extraction widens runs of blanks; compare words only.
+        all = all.simplified();
+        QCOMPARE(all.count(QStringLiteral("RIGA")), count);
+        int at = -1;
+        for (const QString& line : lines) {
+            const int next = all.indexOf(line.simplified());
+            QVERIFY2(next > at, qPrintable(line));
+            at = next;
+        }
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "test_reports.moc"
