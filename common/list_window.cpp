@@ -1,0 +1,468 @@
+#include "common/list_window.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/textrules.h"
+#include "common/archive_file.h"
+#include "common/archive_messages.h"
+#include "common/field_binding.h"
+#include "common/focus_highlight.h"
+#include "common/key_handler.h"
+#include "common/list_print.h"
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kDarkCyan(0x00, 0x8B, 0x8B);
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+const QColor kPanel(0xEE, 0xF2, 0xF7);
+const QColor kSteel(0x46, 0x82, 0xB4);
+
+QString emptyListText() { return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."); }
+
+// UltimaRicerca: one remembered find text per kind of list window.
+QHash<QString, QString>& lastFinds()
+{
+    static QHash<QString, QString> texts;
+    return texts;
+}
+
+// Our own magnifier drawing, for the decorative pictures.
+QPixmap magnifier(int size, const QColor& rim)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal r = size * 0.28, c = size * 0.4;
+    g.setPen(QPen(QColor(0x5A, 0x3A, 0x1E), size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(c + r * 0.75, c + r * 0.75), QPointF(size * 0.9, size * 0.9));
+    g.setPen(QPen(rim, size / 12.0));
+    g.setBrush(QColor(0xD6, 0xEA, 0xF8, 200));
+    g.drawEllipse(QPointF(c, c), r, r);
+    return p;
+}
+
+QWidget* box(QWidget* parent, const QString& name, const QColor& colour)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    Look::solid(w, colour);
+    return w;
+}
+
+QLabel* text(QWidget* parent, const QString& name, const QString& s, int points = 10, bool bold = false)
+{
+    QLabel* l = Look::label(parent, name, s);
+    l->setFont(Look::verdana(points, bold));
+    l->setWordWrap(true);
+    return l;
+}
+
+void colour(QLabel* label, const QColor& c)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, c);
+    label->setPalette(p);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(Look::verdana(10, true));
+    b->setMinimumSize(110, 32);
+    return b;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFont(Look::verdana(12, true));
+    return e;
+}
+
+// Sets the cursor for the time a search blocks the window.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+}
+
+ListWindow::ListWindow(QDialog* form, ListDescription description)
+    : form_(form), description_(std::move(description))
+{
+    form_->setWindowTitle(description_.caption);
+    form_->setFixedSize(862, 560);
+    Look::verticalGradient(form_, Qt::black, Qt::white);
+
+    auto* outer = new QGridLayout(form_);
+    outer->setContentsMargins(14, 14, 14, 14);
+    if (!description_.criteria.isEmpty()) {
+        buildCriteriaPanel();
+        outer->addWidget(panAvvio_, 0, 0);
+    }
+    buildResultsPanel();
+    outer->addWidget(panContainer_, 0, 0);
+    panContainer_->setVisible(description_.criteria.isEmpty());
+
+    lblMemory_ = new QLabel(form_);
+    lblMemory_->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory_->hide();
+
+    form_->installEventFilter(this);
+}
+
+ListWindow::~ListWindow() = default;
+
+void ListWindow::buildCriteriaPanel()
+{
+    panAvvio_ = box(form_, QStringLiteral("panAvvio"), kPanel);
+    auto* layout = new QVBoxLayout(panAvvio_);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(10);
+
+    QWidget* spiega = box(panAvvio_, QStringLiteral("shpSpiega"), Qt::white);
+    auto* spiegaLayout = new QHBoxLayout(spiega);
+    spiegaLayout->addWidget(Look::picture(spiega, QStringLiteral("imgSpiega"), magnifier(56, kSteel)));
+    auto* righe = new QVBoxLayout;
+    righe->setSpacing(2);
+    righe->addWidget(text(spiega, QStringLiteral("lblRigo04"),
+                          QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
+                                         "schede da trovare e premere il pulsante Cerca.")));
+    righe->addWidget(text(spiega, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    righe->addWidget(text(spiega, QStringLiteral("lblRigo06"),
+                          QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+    spiegaLayout->addLayout(righe, 1);
+    layout->addWidget(spiega);
+
+    QWidget* sfondoCampi = box(panAvvio_, QStringLiteral("shpSfondoCampi"), kSteel);
+    auto* sfondoLayout = new QHBoxLayout(sfondoCampi);
+    sfondoLayout->setContentsMargins(6, 6, 6, 6);
+    auto* icons = new QVBoxLayout;
+    for (int i = 1; i <= 3; ++i) {
+        icons->addStretch();
+        icons->addWidget(Look::picture(sfondoCampi, QStringLiteral("icoTrova0%1").arg(i), magnifier(32, Qt::white)));
+    }
+    icons->addStretch();
+    sfondoLayout->addLayout(icons);
+    QWidget* campi = box(sfondoCampi, QStringLiteral("shpCampi"), Qt::white);
+    auto* grid = new QGridLayout(campi);
+    grid->setContentsMargins(10, 6, 10, 6);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < description_.criteria.size(); ++i) {
+        const ListCriterion& c = description_.criteria.at(i);
+        QLineEdit* e = edit(campi, QStringLiteral("txt") + c.field);
+        QLabel* l = text(campi, c.label, c.caption, 10, true);
+        l->setWordWrap(false);
+        l->setBuddy(e);
+        const int row = (i / 2) * 2, column = i % 2;
+        grid->addWidget(l, row, column);
+        grid->addWidget(FocusHighlight::wrap(e, QStringLiteral("eff") + c.field), row + 1, column);
+        criteria_.append(e);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    sfondoLayout->addWidget(campi, 1);
+    layout->addWidget(sfondoCampi, 1);
+
+    auto* bottom = new QHBoxLayout;
+    lblAttendere_ = text(panAvvio_, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), 11, true);
+    lblAttendere_->setWordWrap(false);
+    colour(lblAttendere_, kDarkCyan);
+    // Hidden without giving up its place, so that the buttons stay put.
+    QSizePolicy keep = lblAttendere_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblAttendere_->setSizePolicy(keep);
+    lblAttendere_->hide();
+    bottom->addWidget(lblAttendere_, 1);
+    QPushButton* btnAnnulla = button(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    btnCerca_ = button(panAvvio_, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+    bottom->addWidget(btnAnnulla);
+    bottom->addWidget(btnCerca_);
+    layout->addLayout(bottom);
+
+    lblConta_ = Look::label(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblConta_->hide();
+
+    for (int i = 0; i + 1 < criteria_.size(); ++i)
+        QWidget::setTabOrder(criteria_[i], criteria_[i + 1]);
+    if (!criteria_.isEmpty())
+        QWidget::setTabOrder(criteria_.last(), btnCerca_);
+    QWidget::setTabOrder(btnCerca_, btnAnnulla);
+    KeyHandler::returnChain(QList<QWidget*>(criteria_.begin(), criteria_.end()), true);
+
+    // btnCercaMouseDown: the wait text shows before the search blocks the window.
+    connect(btnCerca_, &QPushButton::pressed, this, [this] {
+        lblAttendere_->show();
+        lblAttendere_->repaint();
+    });
+    connect(btnCerca_, &QPushButton::clicked, this, &ListWindow::btnCercaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &ListWindow::closeForm);
+}
+
+void ListWindow::buildResultsPanel()
+{
+    panContainer_ = box(form_, QStringLiteral("panContainer"), kPanel);
+    auto* layout = new QVBoxLayout(panContainer_);
+    layout->setContentsMargins(14, 10, 14, 12);
+    layout->setSpacing(6);
+
+    QWidget* sfondo = box(panContainer_, QStringLiteral("shpSfondo"), Qt::white);
+    auto* banner = new QHBoxLayout(sfondo);
+    banner->setContentsMargins(8, 4, 8, 4);
+    banner->addWidget(Look::picture(sfondo, QStringLiteral("imgLogo"), Pictures::logo(36)));
+    banner->addWidget(Look::picture(sfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 32)));
+    banner->addStretch();
+    layout->addWidget(sfondo);
+
+    layout->addWidget(text(panContainer_, QStringLiteral("lblRigo01"),
+                           QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                                          "cercare e premere il pulsante Trova.")));
+    layout->addWidget(text(panContainer_, QStringLiteral("lblRigo02"),
+                           QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                                          "fare di nuovo clic su Trova.")));
+
+    auto* find = new QHBoxLayout;
+    QWidget* lente = box(panContainer_, QStringLiteral("shpLente"), kSteel);
+    auto* lenteLayout = new QHBoxLayout(lente);
+    lenteLayout->setContentsMargins(4, 2, 4, 2);
+    lenteLayout->addWidget(Look::picture(lente, QStringLiteral("imgLente"), magnifier(28, Qt::white)));
+    find->addWidget(lente);
+    txtTrova_ = edit(panContainer_, QStringLiteral("txtTrova"));
+    txtTrova_->setAccessibleName(QStringLiteral("Testo da trovare"));
+    find->addWidget(txtTrova_, 1);
+    QPushButton* btnTrova = button(panContainer_, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    find->addWidget(btnTrova);
+    layout->addLayout(find);
+
+    QWidget* lista = box(panContainer_, QStringLiteral("shpLista"), kSteel);
+    auto* listaLayout = new QVBoxLayout(lista);
+    listaLayout->setContentsMargins(3, 3, 3, 3);
+    lstRecords_ = new QListWidget(lista);
+    lstRecords_->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords_->setAccessibleName(QStringLiteral("Elenco delle schede"));
+    lstRecords_->setFont(QFont(QStringLiteral("Courier New"), 12));
+    QPalette lp = lstRecords_->palette();
+    lp.setColor(QPalette::Text, Qt::black);
+    lstRecords_->setPalette(lp);
+    lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords_->setUniformItemSizes(true);  // long lists stay quick to lay out
+    lstRecords_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listaLayout->addWidget(lstRecords_);
+    layout->addWidget(lista, 1);
+
+    QLabel* rigo03 = text(panContainer_, QStringLiteral("lblRigo03"),
+                          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), 10, true);
+    colour(rigo03, kCrimson);
+    layout->addWidget(rigo03);
+
+    auto* bottom = new QHBoxLayout;
+    if (!description_.criteria.isEmpty()) {
+        lblTrovate_ = text(panContainer_, QStringLiteral("lblTrovate"), QString(), 10, true);
+        colour(lblTrovate_, kDarkCyan);
+        bottom->addWidget(lblTrovate_, 1);
+    } else {
+        bottom->addStretch(1);
+    }
+    QPushButton* btnChiudi = button(panContainer_, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    QPushButton* btnStampa = button(panContainer_, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    bottom->addWidget(btnChiudi);
+    bottom->addWidget(btnStampa);
+    layout->addLayout(bottom);
+
+    QWidget::setTabOrder(txtTrova_, btnTrova);
+    QWidget::setTabOrder(btnTrova, lstRecords_);
+    QWidget::setTabOrder(lstRecords_, btnStampa);
+    QWidget::setTabOrder(btnStampa, btnChiudi);
+    // txtTrovaKeyDown: Return goes to the button; it does not search.
+    KeyHandler::onReturn(txtTrova_, [btnTrova] { btnTrova->setFocus(Qt::TabFocusReason); });
+
+    connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::closeForm);
+    // lstRecordsDblClick: any double-click on the list, on an item or not.
+    lstRecords_->viewport()->installEventFilter(this);
+}
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == form_) {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            formShow();
+        else if (event->type() == QEvent::Close)
+            formClose();
+    } else if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick
+               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lstRecordsDblClick();
+        return true;
+    }
+    return false;
+}
+
+void ListWindow::formShow()
+{
+    lastFinds()[description_.kind].clear();
+    txtTrova_->clear();
+    lstRecords_->setCurrentRow(-1);
+    lstRecords_->clearSelection();
+    if (!criteria_.isEmpty())
+        criteria_.first()->setFocus(Qt::OtherFocusReason);
+    else
+        fill();
+}
+
+void ListWindow::formClose()
+{
+    lines_.clear();
+    lstRecords_->clear();
+    if (lblAttendere_)
+        lblAttendere_->hide();
+}
+
+void ListWindow::closeForm() { form_->close(); }
+
+QString ListWindow::lastFind(const QString& kind) { return lastFinds().value(kind); }
+
+void ListWindow::btnCercaClick()
+{
+    QStringList texts;
+    int n = 0;
+    for (QLineEdit* e : criteria_) {
+        texts.append(e->text());
+        if (!TextRules::isBlank(e->text()))
+            ++n;
+    }
+    lblConta_->setText(QString::number(n));
+
+    QStringList lines;
+    try {
+        WaitCursor wait;
+        lines_.clear();
+        lstRecords_->clear();
+        ListSearch::search(description_, texts, lines);
+    } catch (const ArchiveError&) {
+        lblAttendere_->hide();
+        Messages::plain(form_, ArchiveMessages::accessErrorPlain());
+        return;
+    }
+    lines_ = lines;
+    showLines();
+    lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines_.size()));
+    panContainer_->show();
+    panAvvio_->hide();
+    lblAttendere_->hide();
+    txtTrova_->clear();
+    txtTrova_->setFocus(Qt::OtherFocusReason);
+}
+
+void ListWindow::fill()
+{
+    // A list without criteria stops filling silently on a failure, keeping
+    // what it listed before.
+    QStringList lines;
+    try {
+        WaitCursor wait;
+        ListSearch::search(description_, QStringList(), lines);
+    } catch (const ArchiveError&) {
+    }
+    lines_ = lines;
+    showLines();
+    txtTrova_->setFocus(Qt::OtherFocusReason);
+}
+
+void ListWindow::showLines()
+{
+    lstRecords_->clear();
+    lstRecords_->addItems(lines_);
+    if (lines_.isEmpty())
+        return;
+    // Every item as wide as the longest line, so that each can be scrolled
+    // to its end (the list takes one item's size for all).
+    qsizetype longest = 0;
+    for (const QString& l : lines_)
+        longest = std::max(longest, l.size());
+    const QFontMetrics fm(lstRecords_->font());
+    const QSize size(std::max(1600, fm.horizontalAdvance(QLatin1Char('M')) * int(longest) + 16), fm.height() + 2);
+    lstRecords_->item(0)->setSizeHint(size);
+    lstRecords_->item(int(lines_.size()) - 1)->setSizeHint(size);
+}
+
+void ListWindow::btnTrovaClick()
+{
+    if (lines_.isEmpty()) {
+        Messages::plain(form_, emptyListText());
+        return;
+    }
+    const QList<QListWidgetItem*> selected = lstRecords_->selectedItems();
+    int current = selected.isEmpty() ? -1 : lstRecords_->row(selected.first());
+    if (current < 0) {
+        current = 0;
+        lstRecords_->setCurrentRow(0);
+    }
+    const QString key = ListSearch::lowerAZ(txtTrova_->text());
+    QString& last = lastFinds()[description_.kind];
+    const int row = ListSearch::findNext(lines_, current, key, last);
+    if (row >= 0 && row != current) {
+        lstRecords_->setCurrentRow(row);
+        lstRecords_->scrollToItem(lstRecords_->item(row));
+    }
+    last = key;
+}
+
+void ListWindow::btnStampaClick()
+{
+    ListPrint::print(description_.printTitle, lines_, form_);
+}
+
+void ListWindow::lstRecordsDblClick()
+{
+    const QList<QListWidgetItem*> selected = lstRecords_->selectedItems();
+    if (!selected.isEmpty()) {
+        const QListWidgetItem* item = selected.first();
+        const QString token = TextRules::trim(lblMemory_->text());
+        std::function<void(const Record&, int)> apply;
+        for (const ListTarget& t : description_.targets)
+            if (t.token == token)
+                apply = t.apply;
+        try {
+            ListSearch::forEachEqual(description_, item->text(), [&apply](const Record& record, int number) {
+                if (apply)
+                    apply(record, number);
+            });
+        } catch (const ArchiveError&) {
+            // Closes without a message, keeping what was applied.
+        }
+    }
+    closeForm();
+}
+
+void ListWindow::writeFields(QWidget* target, const Record& record, const QStringList& fields)
+{
+    if (!target)
+        return;
+    for (const QString& field : fields) {
+        QWidget* control = target->findChild<QLineEdit*>(QStringLiteral("txt") + field);
+        if (!control)
+            control = target->findChild<QLabel*>(QStringLiteral("lbl") + field);
+        if (control)
+            FieldBinding::setText(control, record.text(field.toLatin1().constData()));
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include "common/list_search.h"
+#include <QObject>
+#include <QStringList>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+// The list window that the finders, the pickers and the expiring-contracts
+// list share: the criteria panel panAvvio and the results panel panContainer,
+// the search, the sorted fixed-pitch list, find next, the printed list and
+// the double-click that applies the chosen records to the opener. A window
+// owns one and describes itself; this builds its controls into the window.
+class ListWindow : public QObject {
+    Q_OBJECT
+public:
+    ListWindow(QDialog* form, ListDescription description);
+    ~ListWindow() override;
+
+    const ListDescription& description() const { return description_; }
+    QLabel* lblMemory() const { return lblMemory_; }
+    QListWidget* lstRecords() const { return lstRecords_; }
+    QStringList lines() const { return lines_; }
+
+    // The handlers.
+    void btnCercaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+
+    // The remembered find text of a kind of list window.
+    static QString lastFind(const QString& kind);
+
+    // Writes each field into the target's control of the same name ("txt" +
+    // field, else "lbl" + field), trimmed as stored. A missing target or
+    // control is skipped.
+    static void writeFields(QWidget* target, const Record& record, const QStringList& fields);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCriteriaPanel();
+    void buildResultsPanel();
+    void formShow();
+    void formClose();
+    void fill();
+    void showLines();
+    void closeForm();
+
+    QDialog* form_;
+    ListDescription description_;
+    QStringList lines_;  // the list's items, in list order
+
+    QWidget* panAvvio_ = nullptr;
+    QWidget* panContainer_ = nullptr;
+    QList<QLineEdit*> criteria_;
+    QLabel* lblConta_ = nullptr;
+    QLabel* lblAttendere_ = nullptr;
+    QLabel* lblMemory_ = nullptr;
+    QPushButton* btnCerca_ = nullptr;
+    QLineEdit* txtTrova_ = nullptr;
+    QListWidget* lstRecords_ = nullptr;
+    QLabel* lblTrovate_ = nullptr;
+};

@@ -1,0 +1,249 @@
+#include "common/archive_file.h"
+#include "common/list_search.h"
+#include "common/record.h"
+#include "support/testsupport.h"
+#include "timetables/orari_record.h"
+#include "timetables/trova_orari.h"
+#include <QDir>
+#include <QtTest>
+
+// The list mechanism without a window: lines, match rule, order, find next,
+// and a list without criteria as the expiring-contracts list uses it.
+
+namespace {
+Record scheme(const QString& nome, const QString& periodo, const QString& sede, const QString& note)
+{
+    Record r(TSchedaOrario);
+    r.setText("Nome", nome);
+    r.setText("Periodo", periodo);
+    r.setText("Sede", sede);
+    r.setText("Annotazioni", note);
+    return r;
+}
+
+void append(const QString& path, const RecordSchema& schema, const QList<Record>& records)
+{
+    ArchiveFile file(path, schema.size());
+    for (const Record& r : records)
+        file.append(r.bytes());
+    file.close();
+}
+
+// A small record type of two names and a number, for a list of another shape.
+constexpr FieldSpec kPersonFields[] = {{"Cognome", 20}, {"Nome", 20}, {"Giorni", 3}};
+constexpr RecordSchema kPerson = makeSchema(kPersonFields);
+
+Record person(const QString& cognome, const QString& nome, const QString& giorni)
+{
+    Record r(kPerson);
+    r.setText("Cognome", cognome);
+    r.setText("Nome", nome);
+    r.setText("Giorni", giorni);
+    return r;
+}
+}
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void timetableLine_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("sede");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("line");
+        const QString name35 = QStringLiteral("Turni estivi della sede principale!");  // 35 characters
+        QTest::newRow("short name padded, notes at full length")
+            << "Estiv" << "Giugno-Agosto" << "Roma" << "Note lunghe quanto servono, oltre ogni colonna"
+            << QStringLiteral("Estiv") + QString(25, ' ') + "  Periodo: Giugno-Agosto" + QString(11, ' ')
+                   + "  Sede: Roma" + QString(20, ' ') + "  Note: Note lunghe quanto servono, oltre ogni colonna";
+        QTest::newRow("long fields cut")
+            << name35 << "Dal primo giugno al trenta settembre" << "Sede operativa di Napoli centro" << "x"
+            << QStringLiteral("Turni estivi della sede princi  Periodo: Dal primo giugno al tren"
+                              "  Sede: Sede operativa di Napoli  Note: x");
+        QTest::newRow("empty notes end in the label")
+            << "A" << "" << "" << ""
+            << QStringLiteral("A") + QString(29, ' ') + "  Periodo: " + QString(24, ' ') + "  Sede: "
+                   + QString(24, ' ') + "  Note: ";
+        QTest::newRow("fields stored trimmed")
+            << "  Inverno  " << "\tDic " << " Sede " << "  spazi  "
+            << QStringLiteral("Inverno") + QString(23, ' ') + "  Periodo: Dic" + QString(21, ' ') + "  Sede: Sede"
+                   + QString(20, ' ') + "  Note: spazi";
+    }
+    void timetableLine()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, periodo);
+        QFETCH(QString, sede);
+        QFETCH(QString, note);
+        QFETCH(QString, line);
+        const ListSearch::LineLayout layout(TSchedaOrario, TfrmTrovaOrari::description().line);
+        const QString built = layout.build(scheme(nome, periodo, sede, note));
+        QCOMPARE(built, line);
+        QCOMPARE(built.size() - note.trimmed().size(), 105);  // the notes start at character 106
+    }
+
+    // The match rule, one scheme in the archive, criteria on name and period.
+    void matchRule_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("onName");
+        QTest::addColumn<QString>("onPeriod");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("no criterion lists all") << "Rossi" << "Estate" << "" << "" << true;
+        QTest::newRow("part of the name") << "Rossi" << "Estate" << "ross" << "" << true;
+        QTest::newRow("capitals find small letters") << "rossi" << "Estate" << "ROSSI" << "" << true;
+        QTest::newRow("substring in the middle") << "Turno Rossi notte" << "" << "si no" << "" << true;
+        QTest::newRow("leading blank is part of the criterion") << "Rossi" << "" << " Rossi" << "" << false;
+        QTest::newRow("trailing blank is part of the criterion") << "Rossi" << "" << "Rossi " << "" << false;
+        QTest::newRow("inner blank found") << "Turno Rossi" << "" << " Rossi" << "" << true;
+        QTest::newRow("accented capital is not the small letter") << QString::fromUtf8("caffè") << ""
+                                                                  << QString::fromUtf8("CAFFÈ") << "" << false;
+        QTest::newRow("accented letter as stored") << QString::fromUtf8("Caffè") << ""
+                                                   << QString::fromUtf8("caffè") << "" << true;
+        QTest::newRow("blanks only count as not filled") << "Rossi" << "Estate" << "   " << "est" << true;
+        QTest::newRow("two criteria, both occur") << "Rossi" << "Estate" << "ross" << "STATE" << true;
+        QTest::newRow("two criteria, one occurs") << "Rossi" << "Estate" << "ross" << "inverno" << false;
+        QTest::newRow("criterion on an empty field") << "Rossi" << "" << "" << "e" << false;
+    }
+    void matchRule()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, periodo);
+        QFETCH(QString, onName);
+        QFETCH(QString, onPeriod);
+        QFETCH(bool, listed);
+        TestSupport::ProgramFolder folder;
+        append(folder.path("Orari.pro"), TSchedaOrario, {scheme(nome, periodo, "Sede", "")});
+        QStringList texts(10);
+        texts[0] = onName;
+        texts[1] = onPeriod;
+        QCOMPARE(ListSearch::search(TfrmTrovaOrari::description(), texts).size(), listed ? 1 : 0);
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("small letters as capitals") << "alfa" << "Zeta";
+        QTest::newRow("case alone decides nothing before the next letter") << "abc" << "ABD";
+        QTest::newRow("a prefix first") << "Turno" << "turno A";
+        QTest::newRow("letters before [ once capitals") << "zeta" << "[nota]";
+        QTest::newRow("digits before letters") << "9 ore" << "A";
+        QTest::newRow("blank before letters") << "Turno B" << "TurnoA";
+        QTest::newRow("accented letters by code, after Z") << "zz" << QString::fromUtf8("à");
+        QTest::newRow("accented capital before accented small") << QString::fromUtf8("Èra") << QString::fromUtf8("èra");
+    }
+    void order()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(ListSearch::lineLess(first, second));
+        QVERIFY(!ListSearch::lineLess(second, first));
+        QStringList lines{second, first};
+        ListSearch::sortLines(lines);
+        QCOMPARE(lines, (QStringList{first, second}));
+    }
+
+    // The search lists in list order, whatever the file order; equal lines
+    // all show.
+    void searchSortsOnce()
+    {
+        TestSupport::ProgramFolder folder;
+        append(folder.path("Orari.pro"), TSchedaOrario,
+               {scheme("notte", "", "", ""), scheme("Alba", "", "", ""), scheme("mattina", "", "", ""),
+                scheme("Alba", "", "", ""), scheme("Mattina", "", "", "")});
+        const QStringList lines = ListSearch::search(TfrmTrovaOrari::description(), QStringList(10));
+        QStringList names;
+        for (const QString& l : lines)
+            names.append(l.left(30).trimmed());
+        QCOMPARE(names, (QStringList{"Alba", "Alba", "mattina", "Mattina", "notte"}));
+    }
+
+    // Find next over lines 1..6 where lines 2 and 5 hold the key.
+    void findNext_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("lastKey");
+        QTest::addColumn<int>("row");
+        QTest::newRow("new key from the first line") << 4 << "mattina" << "" << 1;
+        QTest::newRow("same key goes on") << 1 << "mattina" << "mattina" << 4;
+        QTest::newRow("same key wraps to the first line") << 4 << "mattina" << "mattina" << 1;
+        QTest::newRow("new key ignores the selection") << 4 << "mattina" << "sera" << 1;
+        QTest::newRow("the selected line tested last") << 3 << "unico" << "unico" << 3;
+        QTest::newRow("found nowhere keeps the selection") << 3 << "assente" << "" << 3;
+        QTest::newRow("empty key matches nothing") << 2 << "" << "" << 2;
+        QTest::newRow("capitals in the line match") << 0 << "pomeriggio" << "" << 5;
+    }
+    void findNext()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, key);
+        QFETCH(QString, lastKey);
+        QFETCH(int, row);
+        const QStringList lines{"Alba", "Turno mattina", "Turno sera", "Unico", "Mattina lunga", "POMERIGGIO"};
+        QCOMPARE(ListSearch::findNext(lines, current, key, lastKey), row);
+    }
+
+    // A list without criteria: its filter chooses, Stop ends the fill
+    // keeping what was listed, and a line may join two fields.
+    void listWithoutCriteria()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Persone.pro");
+        append(path, kPerson,
+               {person("Verdi", "Anna", "30"), person("Bianchi", "Luca", "0"), person("Rossi", "Mario", "5"),
+                person("Neri", "Ugo", "x"), person("Gialli", "Eva", "1")});
+        ListDescription d;
+        d.kind = QStringLiteral("prova");
+        d.schema = &kPerson;
+        d.archivePath = [path] { return path; };
+        d.line = {{QString(), {QStringLiteral("Cognome"), QStringLiteral("Nome")}, 12},
+                  {QStringLiteral(" gg "), {QStringLiteral("Giorni")}, 0}};
+        d.filter = [](const Record& r) {
+            bool ok = false;
+            const int days = r.text("Giorni").toInt(&ok);
+            if (!ok)
+                return ListVerdict::Stop;
+            return days > 0 ? ListVerdict::Take : ListVerdict::Skip;
+        };
+        QStringList lines;
+        ListSearch::search(d, QStringList(), lines);
+        QCOMPARE(lines, (QStringList{"Rossi Mario  gg 5", "Verdi Anna   gg 30"}));
+
+        // A failure part way keeps the lines listed before it, sorted.
+        d.filter = [](const Record& r) {
+            if (r.text("Cognome") == QStringLiteral("Neri"))
+                throw ArchiveError("read");
+            return ListVerdict::Take;
+        };
+        lines.clear();
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, ListSearch::search(d, QStringList(), lines));
+        QCOMPARE(lines, (QStringList{"Bianchi Luca gg 0", "Rossi Mario  gg 5", "Verdi Anna   gg 30"}));
+    }
+
+    // The double-click side: every record whose line equals the chosen one,
+    // in file order, with its number.
+    void equalLinesInFileOrder()
+    {
+        TestSupport::ProgramFolder folder;
+        Record a = scheme("Estate", "Giugno", "Roma", "n");
+        a.setText("Disposizioni", "prima");
+        Record b = scheme("Estate", "Giugno", "Roma", "n");
+        b.setText("Disposizioni", "seconda");
+        append(folder.path("Orari.pro"), TSchedaOrario, {a, scheme("Inverno", "", "", ""), b});
+        const ListDescription d = TfrmTrovaOrari::description();
+        const QString chosen = ListSearch::search(d, QStringList(10)).first();
+        QStringList applied;
+        ListSearch::forEachEqual(d, QStringLiteral("  ") + chosen + QStringLiteral(" "), [&](const Record& r, int n) {
+            applied.append(QStringLiteral("%1 %2").arg(n).arg(r.text("Disposizioni")));
+        });
+        QCOMPARE(applied, (QStringList{"1 prima", "3 seconda"}));
+    }
+};
+
+QTEST_MAIN(TestListWindow)
+#include "test_list_window.moc"
