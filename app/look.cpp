@@ -185,6 +185,50 @@ QPixmap calendar(int size)
     return p;
 }
 
+QPixmap paperclip(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x55, 0x5B, 0x66), size / 14.0, Qt::SolidLine, Qt::RoundCap));
+    g.setBrush(Qt::NoBrush);
+    QPainterPath clip;
+    const qreal w = size;
+    clip.moveTo(w * 0.62, w * 0.30);
+    clip.lineTo(w * 0.62, w * 0.72);
+    clip.arcTo(QRectF(w * 0.38, w * 0.60, w * 0.24, w * 0.24), 0, -180);
+    clip.lineTo(w * 0.38, w * 0.20);
+    clip.arcTo(QRectF(w * 0.38, w * 0.06, w * 0.34, w * 0.28), 180, -180);
+    clip.lineTo(w * 0.72, w * 0.78);
+    clip.arcTo(QRectF(w * 0.28, w * 0.62, w * 0.44, w * 0.32), 0, -180);
+    clip.lineTo(w * 0.28, w * 0.32);
+    g.drawPath(clip);
+    return p;
+}
+
+QPixmap spreadsheet(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF sheet(size * 0.12, size * 0.1, size * 0.76, size * 0.8);
+    g.setPen(QPen(QColor(0x1D, 0x6F, 0x42), size / 20.0));
+    g.setBrush(Qt::white);
+    g.drawRect(sheet);
+    g.setBrush(QColor(0x1D, 0x6F, 0x42));
+    g.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), sheet.height() * 0.2));
+    g.setPen(QPen(QColor(0x1D, 0x6F, 0x42), size / 40.0));
+    for (int r = 1; r < 4; ++r) {
+        const qreal y = sheet.top() + sheet.height() * (0.2 + 0.2 * r);
+        g.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+    }
+    for (int c = 1; c < 3; ++c) {
+        const qreal x = sheet.left() + sheet.width() * c / 3.0;
+        g.drawLine(QPointF(x, sheet.top()), QPointF(x, sheet.bottom()));
+    }
+    return p;
+}
+
 QPixmap title(const QString& text, int height)
 {
     QFont f(QStringLiteral("Verdana"), 10, QFont::Bold);

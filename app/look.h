@@ -29,5 +29,7 @@ QPixmap key(int size);
 QPixmap people(int size);
 QPixmap clock(int size);
 QPixmap calendar(int size);
+QPixmap paperclip(int size);
+QPixmap spreadsheet(int size);
 QPixmap title(const QString& text, int height);  // the program's name as a painted title
 }

@@ -24,7 +24,7 @@ const Arrow kArrows[] = {
 // The tools of the editors, with their pictures and hints.
 struct KnownTool {
     const char* name;
-    QStyle::StandardPixmap icon;
+    int icon;  // a QStyle::StandardPixmap, or one of our drawings below
     const char* hint;
     const char* caption;
 };
@@ -34,12 +34,24 @@ const KnownTool kKnownTools[] = {
      "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", ""},
     {"btnSalva", QStyle::SP_DialogSaveButton, "Salva la scheda corrente in archivio.", ""},
     {"btnTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", ""},
-    {"btnAllega", QStyle::SP_DirOpenIcon, "Allega file alla scheda corrente.", "Allega"},
+    {"btnAllega", -1, "Allega file alla scheda corrente.", "Allega"},
+    {"btnAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.", "Anteprima"},
     {"btnStampa", QStyle::SP_FileDialogDetailedView, "Stampa la scheda corrente.", "Stampa"},
-    {"btnEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.", ""},
+    {"btnEsporta", -2, "Esporta le schede in archivio in un file di Microsoft Excel.", ""},
     {"btnGuida", QStyle::SP_DialogHelpButton, "Visualizza la guida in linea.", ""},
     {"btnEsci", QStyle::SP_DialogCloseButton, "Esci da questa schermata di lavoro.", ""},
 };
+}
+
+namespace {
+QIcon iconOf(int icon)
+{
+    if (icon == -1)
+        return QIcon(Pictures::paperclip(64));
+    if (icon == -2)
+        return QIcon(Pictures::spreadsheet(64));
+    return Look::standard(icon);
+}
 }
 
 EditorChrome::EditorChrome(QWidget* form, int panelWidth)
@@ -71,7 +83,7 @@ QList<EditorChrome::Tool> EditorChrome::standardTools(const QStringList& names)
     for (const QString& name : names)
         for (const KnownTool& k : kKnownTools)
             if (name == QLatin1String(k.name))
-                tools.append({name, Look::standard(k.icon), QString::fromUtf8(k.hint), QString::fromUtf8(k.caption)});
+                tools.append({name, iconOf(k.icon), QString::fromUtf8(k.hint), QString::fromUtf8(k.caption)});
     return tools;
 }
 
@@ -155,14 +167,7 @@ QWidget* EditorChrome::section(QWidget* parent, const QString& name)
 {
     auto* s = new QWidget(parent);
     s->setObjectName(name);
-    QLinearGradient g(0, 0, 1, 0);
-    g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, QColor(0x1F, 0x3A, 0x6E));
-    g.setColorAt(1, Qt::white);
-    QPalette p = s->palette();
-    p.setBrush(QPalette::Window, g);
-    s->setPalette(p);
-    s->setAutoFillBackground(true);
+    Look::verticalGradient(s, QColor(0x1F, 0x3A, 0x6E), Qt::white);
     return s;
 }
 

@@ -1,11 +1,175 @@
 #include "daily/turni.h"
+#include "app/calendario.h"
+#include "app/guida.h"
+#include "app/look.h"
+#include "app/messages.h"
 #include "app/shell.h"
-#include "common/editor_stub.h"
+#include "app/textrules.h"
+#include "common/editor_chrome.h"
+#include "common/editor_fields.h"
+#include "common/key_handler.h"
+#include "common/record_cycle.h"
+#include "daily/turni_record.h"
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using EditorFields::two;
 
 TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
 {
-    lblFile = EditorStub::layOut(this, QStringLiteral("frmTurni"), QStringLiteral(" Kalvenor - Programmazione turni"));
+    setObjectName(QStringLiteral("frmTurni"));
+    setWindowTitle(QStringLiteral(" Kalvenor - Programmazione turni"));
+    setWindowState(Qt::WindowMaximized);
+
+    chrome_ = std::make_unique<EditorChrome>(this, 995);
+    chrome_->addToolBar(EditorChrome::standardTools(
+        {QStringLiteral("btnNuovo"), QStringLiteral("btnDuplica"), QStringLiteral("btnSalva"), QStringLiteral("btnTrova"),
+         QStringLiteral("btnAllega"), QStringLiteral("btnAnteprima"), QStringLiteral("btnStampa"),
+         QStringLiteral("btnEsporta"), QStringLiteral("btnGuida"), QStringLiteral("btnEsci")}));
+    QWidget* panel = chrome_->panel();
+    StatusHints& hints = chrome_->hints();
+
+    auto* campi = new QWidget(panel);
+    campi->setObjectName(QStringLiteral("shpCampi"));
+    Look::solid(campi, Qt::white);
+    auto* campiLayout = new QVBoxLayout(campi);
+    campiLayout->setContentsMargins(8, 8, 8, 8);
+    chrome_->layout()->addWidget(campi);
+
+    // Section 1: name and day with their imports, period, site.
+    QWidget* sez1 = EditorChrome::section(campi, QStringLiteral("shpSez01"));
+    auto* grid1 = new QGridLayout(sez1);
+    QToolButton* impNome = EditorFields::importButton(sez1, QStringLiteral("impNome"),
+                                                      QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
+    QToolButton* impData = EditorFields::importButton(sez1, QStringLiteral("impData"), QStringLiteral("Importa una data dal calendario."));
+    txtNome_ = EditorFields::captioned(sez1, grid1, 0, 0, TSchedaTurni, "Nome", QStringLiteral("lblCampo001"),
+                                       QStringLiteral("Nome tabella turni:"), true, impNome);
+    txtData_ = EditorFields::captioned(sez1, grid1, 0, 1, TSchedaTurni, "Data", QStringLiteral("lblCampo010"),
+                                       QStringLiteral("Data:"), true, impData);
+    txtData_->setReadOnly(true);
+    txtData_->setAlignment(Qt::AlignCenter);
+    QLineEdit* periodo = EditorFields::captioned(sez1, grid1, 0, 2, TSchedaTurni, "Periodo", QStringLiteral("lblCampo002"),
+                                                 QStringLiteral("Periodo validità:"), true);
+    QLineEdit* sede = EditorFields::captioned(sez1, grid1, 0, 3, TSchedaTurni, "Sede", QStringLiteral("lblCampo003"),
+                                              QStringLiteral("Sede operativa:"), true);
+    grid1->setColumnStretch(0, 3);
+    grid1->setColumnStretch(1, 2);
+    grid1->setColumnStretch(2, 3);
+    grid1->setColumnStretch(3, 3);
+    campiLayout->addWidget(sez1);
+
+    // Section 2: the instructions.
+    QWidget* sez2 = EditorChrome::section(campi, QStringLiteral("shpSez02"));
+    auto* grid2 = new QGridLayout(sez2);
+    QLineEdit* disposizioni = EditorFields::captioned(sez2, grid2, 0, 0, TSchedaTurni, "Disposizioni",
+                                                      QStringLiteral("lblCampo004"),
+                                                      QStringLiteral("Disposizioni organizzative:"), true);
+    grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::calendar(48)), 0, 1, 2, 1);
+    grid2->setColumnStretch(0, 1);
+    campiLayout->addWidget(sez2);
+
+    // Section 3: headings, the twelve slotEdits with their workers, the notes.
+    QWidget* sez3 = EditorChrome::section(campi, QStringLiteral("shpSez03"));
+    auto* grid3 = new QGridLayout(sez3);
+    grid3->setVerticalSpacing(2);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"), QStringLiteral("DALLE ORE")), 0, 0);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"), QStringLiteral("ALLE ORE")), 0, 1);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"), QStringLiteral("TURNISTI")), 0, 2);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo008"), QStringLiteral("ATTIVITA' DA SVOLGERE")), 0, 3);
+    EditorFields::SlotColumns columns;
+    columns.workers = 2;
+    columns.activity = 3;
+    const QList<QWidget*> slotEdits = EditorFields::slotRows(sez3, grid3, 1, columns);
+    QLineEdit* annotazioni = EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaTurni.capacityOf("Annotazioni"));
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"),
+                                             QStringLiteral("Annotazioni:"), annotazioni), 13, 0, 1, 2);
+    grid3->addWidget(annotazioni, 13, 2, 1, 2);
+    grid3->setColumnStretch(2, 1);
+    grid3->setColumnStretch(3, 1);
+    campiLayout->addWidget(sez3);
+
+    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    for (QWidget* w : {campi, sez1, sez2, sez3})
+        hints.clearOver(w);
+    hints.hint(impNome, QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
+    hints.hint(impData, QStringLiteral("Importa una data dal calendario."));
+    hints.hint(txtData_, QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+    for (int i = 1; i <= 12; ++i)
+        hints.hint(findChild<QToolButton*>(QStringLiteral("impLavoratore") + two(i)),
+                   QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori."));
+
+    EditorFields::attachmentLabels(this);
+    lblFile = Look::label(this, QStringLiteral("lblFile"), QString());
+    lblFile->hide();
+
+    // Keyboard order, and the Return chain that skips from the day nowhere.
+    QList<QWidget*> order{txtNome_, txtData_, periodo, sede, disposizioni};
+    order << slotEdits << annotazioni;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    KeyHandler::returnChain({txtNome_, txtData_}, false);
+    QList<QWidget*> chain{periodo, sede, disposizioni};
+    chain << slotEdits << annotazioni << txtNome_;
+    KeyHandler::returnChain(chain, false);
+    // The day is read-only: Backspace and Delete clear it, any other key opens
+    // the date picker. Tab still moves on, for the keyboard user.
+    KeyHandler::onKeyPress(txtData_, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
+            txtData_->clear();
+            return true;
+        }
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            return false;
+        impDataClick();
+        return true;
+    });
+
+    RecordCycle::Description d;
+    d.schema = &TSchedaTurni;
+    d.archivePath = [this] { return archivePath(); };
+    d.requiredFields = [this] { return requiredFields(); };
+    d.firstField = txtNome_;
+    cycle_ = std::make_unique<RecordCycle>(this, chrome_->lblPosizione(), d);
+    chrome_->connectCycle(*cycle_);
+
+    connect(impNome, &QToolButton::clicked, this, &TfrmTurni::impNomeClick);
+    connect(impData, &QToolButton::clicked, this, &TfrmTurni::impDataClick);
+    const std::pair<const char*, void (TfrmTurni::*)()> tools[] = {
+        {"btnAllega", &TfrmTurni::btnAllegaClick},   {"btnTrova", &TfrmTurni::btnTrovaClick},
+        {"btnAnteprima", &TfrmTurni::btnAnteprimaClick}, {"btnStampa", &TfrmTurni::btnStampaClick},
+        {"btnEsporta", &TfrmTurni::btnEsportaClick}, {"btnGuida", &TfrmTurni::btnGuidaClick},
+    };
+    for (const auto& [name, handler] : tools)
+        connect(chrome_->tool(QString::fromLatin1(name)), &QToolButton::clicked, this, handler);
+    connect(chrome_->tool(QStringLiteral("btnEsci")), &QToolButton::clicked, this, &QWidget::close);
+}
+
+TfrmTurni::~TfrmTurni() = default;
+
+QString TfrmTurni::archivePath() const { return TextRules::trim(lblFile->text()); }
+
+bool TfrmTurni::requiredFields()
+{
+    if (!EditorFields::requireName(txtNome_))
+        return false;
+    if (!TextRules::isBlank(txtData_->text()))
+        return true;
+    Messages::warning(this, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data a cui si "
+                                           "riferiscono i turni di lavoro."));
+    txtData_->setFocus();
+    return false;
+}
+
+void TfrmTurni::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        cycle_->newRecord();
 }
 
 void TfrmTurni::closeEvent(QCloseEvent* event)
@@ -13,3 +177,13 @@ void TfrmTurni::closeEvent(QCloseEvent* event)
     event->accept();
     Shell::backToMainMenu(this);
 }
+
+void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turni")); }
+void TfrmTurni::impNomeClick() {}
+void TfrmTurni::btnAllegaClick() {}
+void TfrmTurni::btnTrovaClick() {}
+void TfrmTurni::btnAnteprimaClick() {}
+void TfrmTurni::btnStampaClick() {}
+void TfrmTurni::btnEsportaClick() {}
+
+void TfrmTurni::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar()); }
