@@ -7,7 +7,7 @@
 #include "common/field_binding.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
-#include "common/list_print.h"
+#include "reports/list_report.h"
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -429,7 +429,8 @@ void ListWindow::btnTrovaClick()
 
 void ListWindow::btnStampaClick()
 {
-    ListPrint::print(description_.printTitle, lines_, form_);
+    // The print dialog and any failure belong to the report layer.
+    ListReport::print(form_, description_.printTitle, lines_);
 }
 
 void ListWindow::lstRecordsDblClick()

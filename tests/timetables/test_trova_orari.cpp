@@ -1,9 +1,11 @@
 #include "app/messages.h"
+#include "app/program.h"
 #include "app/windows.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/list_window.h"
 #include "common/record.h"
+#include "reports/report_printer.h"
 #include "daily/turni.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -121,6 +124,15 @@ public:
     std::unique_ptr<TfrmTrovaOrari> w;
 };
 
+// The printed list's text, as a reader would copy it.
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QString countText(int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); }
 }
 
@@ -194,6 +206,16 @@ private slots:
         QCOMPARE(Messages::shown()[0].kind, Kind::Plain);
         QCOMPARE(Messages::shown()[0].text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            ReportPrinter::setPdfOutputForTests(folder.path("lista.pdf"));
+            f.click("btnStampa");
+            ReportPrinter::setPdfOutputForTests(QString());
+            QStringList words = pdfText(folder.path("lista.pdf")).simplified().split(' ');
+            QCOMPARE(words.mid(0, 3), (QStringList{"Riepilogo", "orari", "di"}));
+            QCOMPARE(words.mid(4, 4), (QStringList{"Stampa", "eseguita", "in", "data"}));
+            QCOMPARE(words.size(), 9);
+        }
+
         QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(!f.w->isVisible());
         QCOMPARE(frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->text(), QStringLiteral("sullo schermo"));
@@ -260,6 +282,28 @@ private slots:
         // Showing another finder forgets the last find text.
         Finder other;
         QCOMPARE(ListWindow::lastFind(QStringLiteral("TfrmTrovaOrari")), QString());
+    }
+
+    // The printed list: the title, the lines in list order, the footer.
+    void print()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        TestSupport::ProgramFolder folder;
+        Program::setTodayForTests(QDate(2025, 3, 5));
+        append(folder.path("Orari.pro"), {scheme("notte", "Tutto l'anno", "Roma", "Turno lungo"), scheme("Alba")});
+        Finder f;
+        f.click("btnCerca");
+        ReportPrinter::setPdfOutputForTests(folder.path("lista.pdf"));
+        f.click("btnStampa");
+        ReportPrinter::setPdfOutputForTests(QString());
+        Program::setTodayForTests(QDate());
+
+        const QString text = pdfText(folder.path("lista.pdf")).simplified();
+        const QStringList expected{"Riepilogo orari di lavoro", f.items()[0].simplified(), f.items()[1].simplified(),
+                                   "Stampa eseguita in data 05/03/2025"};
+        QCOMPARE(text, expected.join(' '));
+        QVERIFY(f.w->isVisible());
     }
 
     // The criteria's Return chain and highlight; Return in the find box only
