@@ -9,6 +9,15 @@ namespace ReportTemplates {
 // "Orario di Lavoro": one timetable scheme on one landscape sheet.
 Report orarioDiLavoro();
 
+// "Turno di Lavoro": one daily shift table on one landscape sheet.
+Report turnoDiLavoro();
+
+// "Turno di Lavoro" of a week: twelve slots by seven days on one landscape sheet.
+Report turnoSettimanale();
+
+// "Scheda Lavoratore": one worker card on one portrait sheet.
+Report schedaLavoratore();
+
 // "Riepilogo dati": a printed result list; title band (txtTitolo), master
 // band (txtRiepilogo, one line per list line) and footer band (txtPagina).
 Report riepilogoDati();

@@ -1,6 +1,7 @@
 #include "app/messages.h"
 #include "app/program.h"
 #include "reports/list_report.h"
+#include "reports/memo_tables.h"
 #include "reports/record_print.h"
 #include "reports/report_printer.h"
 #include "reports/report_templates.h"
@@ -395,6 +396,53 @@ private slots:
             QVERIFY2(!visible.contains(QLatin1String(unwanted)), unwanted);
         QVERIFY(!preview.window.isVisible());
         QVERIFY(!QFile::exists(pdf_));
+    }
+
+    void everyOneRecordSheetHoldsItsValuesOnOnePage_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("timetable") << 0 << false;
+        QTest::newRow("daily table") << 1 << false;
+        QTest::newRow("weekly table") << 2 << false;
+        QTest::newRow("worker card") << 3 << true;
+    }
+
+    void everyOneRecordSheetHoldsItsValuesOnOnePage()
+    {
+        QFETCH(int, sheet);
+        QFETCH(bool, portrait);
+        const Report templates[] = {ReportTemplates::orarioDiLavoro(), ReportTemplates::turnoDiLavoro(),
+                                    ReportTemplates::turnoSettimanale(), ReportTemplates::schedaLavoratore()};
+        const QList<MemoSource> tables[] = {MemoTables::orario(), MemoTables::turno(), MemoTables::settimanale(),
+                                            MemoTables::lavoratore()};
+        // An editor with every control the table reads, each holding its own value.
+        QWidget editor;
+        QStringList values;
+        const QRegularExpression control(QStringLiteral("\\{(\\w+)\\}"));
+        for (const MemoSource& m : tables[sheet]) {
+            QVERIFY2(templates[sheet].findObject(m.memo), qPrintable(m.memo));
+            for (const auto& match : control.globalMatch(m.pattern)) {
+                auto* edit = new QLineEdit(&editor);
+                edit->setObjectName(match.captured(1));
+                values << QStringLiteral("V%1").arg(values.size() + 1, 3, 10, QLatin1Char('0'));
+                edit->setText(QStringLiteral("  ") + values.last());
+            }
+        }
+        QDialog window(&editor);
+        RecordPrint dialog(&window, {RecordPrint::Form::Print, templates[sheet], tables[sheet],
+                                     portrait ? QPageLayout::Portrait : QPageLayout::Landscape});
+        runPressing(window, QStringLiteral("btnStampa"));
+
+        const PdfInfo info = pdfInfo(pdf_);
+        QCOMPARE(info.pages, 1);
+        QCOMPARE(info.size.width() < info.size.height(), portrait);
+        const QString text = pdfText(pdf_);
+        for (const QString& v : values)
+            QVERIFY2(text.contains(v), qPrintable(v));
+        QVERIFY(text.contains(QStringLiteral("Stampa eseguita in data 05/03/2025 alle ore 14:07:09")));
+        for (const char* design : {"NOME TURNO", "GG/MM/AAAA", "Data e ora stampa"})
+            QVERIFY2(!text.contains(QLatin1String(design)), design);
     }
 
     void aListFlowsOverPagesBetweenTitleAndFooter_data()
