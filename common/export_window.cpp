@@ -66,7 +66,7 @@ QPixmap pointingHand(int size)
     g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 24.0));
     g.setBrush(QColor(0xF5, 0xC8, 0x96));
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(size * 0.62 - size * 0.5, size * 0.38, size * 0.42, size * 0.4), size * 0.1, size * 0.1);
+    hand.addRoundedRect(QRectF(size * 0.12, size * 0.38, size * 0.42, size * 0.4), size * 0.1, size * 0.1);
     hand.addRoundedRect(QRectF(size * 0.45, size * 0.38, size * 0.47, size * 0.13), size * 0.065, size * 0.065);
     g.drawPath(hand.simplified());
     g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 32.0));
