@@ -1,0 +1,233 @@
+#include "app/avvio.h"
+#include "app/calendario.h"
+#include "app/menu_registro.h"
+#include "app/messages.h"
+#include "app/program.h"
+#include "app/windows.h"
+#include "common/archive_file.h"
+#include "common/archive_messages.h"
+#include "common/record.h"
+#include "daily/turni.h"
+#include "daily/turni_record.h"
+#include "support/testsupport.h"
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using Messages::Kind;
+
+namespace {
+QLineEdit* edit(const char* name) { return frmTurni->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLabel* label(const char* name) { return frmTurni->findChild<QLabel*>(QString::fromLatin1(name)); }
+QToolButton* button(const char* name) { return frmTurni->findChild<QToolButton*>(QString::fromLatin1(name)); }
+QString position() { return label("lblPosizione")->text(); }
+
+void put(QByteArray& image, int offset, const QByteArray& text)
+{
+    image[offset] = static_cast<char>(text.size());
+    image.replace(offset + 1, text.size(), text);
+}
+
+Record recordAt(const QString& path, int n)
+{
+    ArchiveFile file(path, TSchedaTurni.size());
+    Record r(TSchedaTurni);
+    file.readAt(n, r.bytes());
+    return r;
+}
+
+// Opens a year's daily register through the year menu, as a user does.
+void openYear(const QString& year)
+{
+    frmMenuRegistro->show();
+    frmMenuRegistro->txtAnnoFatture->selectAll();
+    QTest::keyClicks(frmMenuRegistro->txtAnnoFatture, year);
+    QTest::mouseClick(frmMenuRegistro->btnApriFatture, Qt::LeftButton);
+    QVERIFY(frmTurni->isVisible());
+    frmTurni->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmTurni));
+}
+}
+
+class TestTurni : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Messages::startRecording();
+        Startup::createWindows();
+    }
+    void cleanupTestCase() { Startup::destroyWindows(); }
+    void init() { Messages::clearShown(); }
+    void cleanup()
+    {
+        frmTurni->hide();
+        frmAvvio->hide();
+    }
+
+    void savedRecordMatchesImage()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        edit("txtNome")->setText(QStringLiteral("Turno di Natale"));
+        edit("txtData")->setText(QStringLiteral("25/12/2026"));
+        edit("txtInizio07")->setText(QStringLiteral("14:00"));
+        TestSupport::typeText(edit("txtLavoratore12"), QStringLiteral("Niccolò Bellè"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::inserted());
+
+        QByteArray image(5220, '\0');
+        put(image, 0, "Turno di Natale");
+        put(image, 51, "25/12/2026");
+        put(image, 1464, "14:00");
+        put(image, 3593, "Niccol\xf2 Bell\xe8");
+        QCOMPARE(TestSupport::readBytes(folder.path("2026.ore")), image);
+    }
+
+    void requiredFieldsInOrder()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        edit("txtNome")->setText(QStringLiteral("  "));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].kind, Kind::Warning);
+        QVERIFY(Messages::shown()[0].text.contains(QStringLiteral("nome identificativo")));
+        QCOMPARE(frmTurni->focusWidget(), edit("txtNome"));
+
+        edit("txtNome")->setText(QStringLiteral("Turno"));
+        Messages::clearShown();
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text,
+                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data a cui si riferiscono i "
+                                "turni di lavoro."));
+        QCOMPARE(frmTurni->focusWidget(), edit("txtData"));
+        QVERIFY(!QFile::exists(folder.path("2026.ore")));
+    }
+
+    void dayFieldKeys()
+    {
+        TestSupport::ProgramFolder folder;
+        Program::setTodayForTests(QDate(2026, 3, 9));
+        openYear(QStringLiteral("2026"));
+        QLineEdit* data = edit("txtData");
+        data->setFocus();
+        int pickers = 0;
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_A), int(Qt::Key_5), int(Qt::Key_Left), int(Qt::Key_Shift)}) {
+            TestSupport::onNextModal([&pickers](QWidget* dialog) {
+                ++pickers;
+                QCOMPARE(dialog->objectName(), QStringLiteral("frmCalendario"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+            });
+            QTest::keyClick(data, static_cast<Qt::Key>(key));
+            QCOMPARE(data->text(), QStringLiteral("09/03/2026"));
+            QCOMPARE(frmTurni->focusWidget(), data);
+            data->clear();
+            data->setText(QStringLiteral("09/03/2026"));
+        }
+        QCOMPARE(pickers, 5);
+        QTest::keyClick(data, Qt::Key_Backspace);
+        QVERIFY(data->text().isEmpty());
+        data->setText(QStringLiteral("01/01/2026"));
+        QTest::keyClick(data, Qt::Key_Delete);
+        QVERIFY(data->text().isEmpty());
+        Program::setTodayForTests(QDate());
+    }
+
+    void returnChain()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        const char* chain[] = {"txtPeriodo", "txtSede", "txtDisposizioni", "txtInizio01", "txtFine01",
+                               "txtLavoratore01", "txtAttivita01", "txtInizio02"};
+        edit(chain[0])->setFocus();
+        for (int i = 0; i + 1 < 8; ++i) {
+            QTest::keyClick(edit(chain[i]), Qt::Key_Return);
+            QCOMPARE(frmTurni->focusWidget(), edit(chain[i + 1]));
+        }
+        edit("txtAttivita12")->setFocus();
+        QTest::keyClick(edit("txtAttivita12"), Qt::Key_Return);
+        QCOMPARE(frmTurni->focusWidget(), edit("txtAnnotazioni"));
+        QTest::keyClick(edit("txtAnnotazioni"), Qt::Key_Return);
+        QCOMPARE(frmTurni->focusWidget(), edit("txtNome"));
+        QVERIFY(frmTurni->findChild<QWidget*>(QStringLiteral("effNome"))->isVisible());
+        QCOMPARE(edit("txtLavoratore03")->maxLength(), 120);
+        QCOMPARE(edit("txtData")->maxLength(), 10);
+    }
+
+    void yearsKeepSeparateRegisters()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        QCOMPARE(frmTurni->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2026"));
+        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);  // a year without register: created empty
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::emptyArchive());
+        QCOMPARE(QFileInfo(folder.path("2026.ore")).size(), 0);
+        edit("txtNome")->setText(QStringLiteral("Anno 2026"));
+        edit("txtData")->setText(QStringLiteral("01/01/2026"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        frmTurni->close();
+
+        openYear(QStringLiteral("2027"));
+        QVERIFY(edit("txtNome")->text().isEmpty());
+        QVERIFY(position().isEmpty());
+        const QString longWorkers = QString(130, QLatin1Char('w'));
+        edit("txtNome")->setText(QStringLiteral("Anno 2027"));
+        edit("txtData")->setText(QStringLiteral("01/01/2027"));
+        label("lblPosizione")->clear();
+        edit("txtLavoratore01")->setMaxLength(200);  // a text put there by a picker may be longer
+        edit("txtLavoratore01")->setText(longWorkers);
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(recordAt(folder.path("2027.ore"), 1).text("Lavoratore01"), longWorkers.left(120));
+        QCOMPARE(recordAt(folder.path("2026.ore"), 1).text("Nome"), QStringLiteral("Anno 2026"));
+        QCOMPARE(ArchiveFile(folder.path("2026.ore"), 5220).count(), 1);
+        edit("txtLavoratore01")->setMaxLength(120);
+    }
+
+    void duplicateKeepsDayAndWorkers()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        edit("txtNome")->setText(QStringLiteral("Turno"));
+        edit("txtData")->setText(QStringLiteral("02/02/2026"));
+        edit("txtLavoratore05")->setText(QStringLiteral("Rossi, Bianchi"));
+        label("lblFile01")->setText(QStringLiteral("/doc.pdf"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QTest::mouseClick(button("btnDuplica"), Qt::LeftButton);
+        QVERIFY(position().isEmpty());
+        QVERIFY(label("lblFile01")->text().isEmpty());
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("2"));
+        const Record copy = recordAt(folder.path("2026.ore"), 2);
+        QCOMPARE(copy.text("Data"), QStringLiteral("02/02/2026"));
+        QCOMPARE(copy.text("Lavoratore05"), QStringLiteral("Rossi, Bianchi"));
+        QCOMPARE(copy.text("File01"), QString());
+        QCOMPARE(recordAt(folder.path("2026.ore"), 1).text("File01"), QStringLiteral("/doc.pdf"));
+    }
+
+    void emptyRegisterPathRefused()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        frmTurni->lblFile->setText(QStringLiteral("   "));
+        edit("txtNome")->setText(QStringLiteral("Turno"));
+        edit("txtData")->setText(QStringLiteral("02/02/2026"));
+        Messages::clearShown();
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown()[0].kind, Kind::Error);
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessErrorEditor());
+        QVERIFY(position().isEmpty());
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTurni)
+#include "test_turni.moc"
