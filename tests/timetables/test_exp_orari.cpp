@@ -300,11 +300,9 @@ private slots:
         for (const auto& [name, hint] : hints) {
             QToolButton* b = button(&w, name);
             QCOMPARE(b->accessibleName(), QString::fromUtf8(hint));
-            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-            QApplication::sendEvent(b, &enter);
+            TestSupport::hover(b);
             QCOMPARE(w.panInfo->text(), QString::fromUtf8(hint));
-            QEnterEvent leave(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-            QApplication::sendEvent(w.grdRecords->viewport(), &leave);
+            TestSupport::hover(w.grdRecords->viewport());
             QCOMPARE(w.panInfo->text(), QString());
         }
 
