@@ -1,9 +1,13 @@
 #pragma once
+#include "app/help_texts.h"
 #include <QDialog>
 #include <QString>
 
+class ClickableLabel;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 // The help window: a title, a read-only text, and the link to the manual.
 class TfrmGuida : public QDialog {
@@ -11,20 +15,34 @@ class TfrmGuida : public QDialog {
 public:
     explicit TfrmGuida(QWidget* owner);
 
+    QFrame* shpSfondo;
+    QLabel* imgLogo;
     QLabel* lblTitolo;
     QPlainTextEdit* txtGuida;
+    ClickableLabel* imgPDF;
+    ClickableLabel* lnkWeb;
+    QPushButton* btnChiudi;
+
+    void btnChiudiClick();
+    void lnkWebClick();
+    void lnkWebMouseDown();
+    void lnkWebMouseUp();
+
+    static QColor linkColour();     // dark blue, 0xFF00008B
+    static QColor pressedColour();  // orange, 0xFFFFA500
+    QColor currentLinkColour() const;
+
+    // The text handed to TMisc::Open by the link: the program folder +
+    // "Guida.pdf", in double quotes.
+    static QString manualTarget();
 
     // Creates the window owned by the caller, sets title and text, shows it
     // modally and destroys it.
     static void open(QWidget* owner, const QString& title, const QString& text);
-};
 
-// The help texts of the menus and editors.
-namespace HelpTexts {
-QString overviewTitle();
-QString overview();
-QString calendarTitle();
-QString calendar();
-QString timetableTitle();
-QString timetable();
-}
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void colourLink(const QColor& colour);
+};

@@ -1,0 +1,124 @@
+#include "app/calendario.h"
+#include "app/look.h"
+#include "app/program.h"
+#include "app/regional.h"
+#include "app/windows.h"
+#include "daily/turni.h"
+#include "weekly/settimanale.h"
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmCalendario::TfrmCalendario(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    // FormCreate: the regional settings, then the calendar at today's date.
+    Regional::apply();
+    setObjectName(QStringLiteral("frmCalendario"));
+    setWindowTitle(QStringLiteral(" Importazione data"));
+    Look::verticalGradient(this, QColor(0xDD, 0xE6, 0xF0), Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 8, 6, 8);
+    layout->setSpacing(6);
+
+    lblCampo001 = Look::label(this, QStringLiteral("lblCampo001"), QStringLiteral("Importare una data:"));
+    lblCampo001->setFont(Look::verdana(10, true));
+    layout->addWidget(lblCampo001);
+
+    bkgCalendario = new QFrame(this);
+    bkgCalendario->setObjectName(QStringLiteral("bkgCalendario"));
+    bkgCalendario->setFrameShape(QFrame::StyledPanel);
+    Look::solid(bkgCalendario, QColor(0xC8, 0xD4, 0xE3));
+    auto* bkgLayout = new QVBoxLayout(bkgCalendario);
+    bkgLayout->setContentsMargins(3, 3, 3, 3);
+    calAppuntamenti = new QCalendarWidget(bkgCalendario);
+    calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    calAppuntamenti->setGridVisible(false);
+    QFont calendarFont = calAppuntamenti->font();
+    calendarFont.setPointSize(9);  // the seven day names fit the narrow window
+    calAppuntamenti->setFont(calendarFont);
+    calAppuntamenti->setSelectedDate(Program::today());
+    bkgLayout->addWidget(calAppuntamenti);
+    layout->addWidget(bkgCalendario, 1);
+
+    auto* buttons = new QHBoxLayout;
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnImportaData = new QPushButton(QStringLiteral("Importa"), this);
+    btnImportaData->setObjectName(QStringLiteral("btnImportaData"));
+    // No Return-key handling: neither button is a default button.
+    for (QPushButton* b : {btnAnnulla, btnImportaData}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(90);
+    }
+    buttons->addWidget(btnAnnulla);
+    buttons->addStretch();
+    buttons->addWidget(btnImportaData);
+    layout->addLayout(buttons);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    setTabOrder(calAppuntamenti, btnImportaData);
+    setTabOrder(btnImportaData, btnAnnulla);
+    calAppuntamenti->setFocus();
+
+    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+
+    setFixedSize(253, 294);
+}
+
+QWidget* TfrmCalendario::targetWindow(const QString& token)
+{
+    if (token == QLatin1String("turni"))
+        return frmTurni;
+    if (token == QLatin1String("set_inizio") || token == QLatin1String("set_fine"))
+        return frmSettimanale;
+    return nullptr;
+}
+
+QString TfrmCalendario::targetField(const QString& token)
+{
+    if (token == QLatin1String("turni"))
+        return QStringLiteral("txtData");
+    if (token == QLatin1String("set_inizio"))
+        return QStringLiteral("txtDataInizio");
+    if (token == QLatin1String("set_fine"))
+        return QStringLiteral("txtDataFine");
+    return QString();
+}
+
+void TfrmCalendario::btnImportaDataClick()
+{
+    const QString token = lblMemory->text();  // as written: no trimming
+    const QString field = targetField(token);
+    if (field.isEmpty())
+        return;  // not a token of the picker: the window stays open
+    if (QWidget* window = targetWindow(token)) {
+        if (auto* edit = window->findChild<QLineEdit*>(field))
+            edit->setText(Regional::dateToText(calAppuntamenti->selectedDate()));
+    }
+    accept();
+}
+
+void TfrmCalendario::btnAnnullaClick() { reject(); }
+
+void TfrmCalendario::open(QWidget* owner, const QString& token)
+{
+    auto* picker = new TfrmCalendario(owner);
+    picker->lblMemory->setText(token);
+    picker->exec();
+    delete picker;
+}
