@@ -1,4 +1,5 @@
 #include "daily/turni.h"
+#include "app/allega_cartella.h"
 #include "app/calendario.h"
 #include "app/guida.h"
 #include "app/look.h"
@@ -10,6 +11,7 @@
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
 #include "daily/turni_record.h"
+#include "timetables/trova_orari.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -179,8 +181,8 @@ void TfrmTurni::closeEvent(QCloseEvent* event)
 }
 
 void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turni")); }
-void TfrmTurni::impNomeClick() {}
-void TfrmTurni::btnAllegaClick() {}
+void TfrmTurni::impNomeClick() { TfrmTrovaOrari::open(this, QStringLiteral("turni")); }
+void TfrmTurni::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnTrovaClick() {}
 void TfrmTurni::btnAnteprimaClick() {}
 void TfrmTurni::btnStampaClick() {}

@@ -1,4 +1,5 @@
 #include "timetables/orari.h"
+#include "app/allega_cartella.h"
 #include "app/guida.h"
 #include "app/look.h"
 #include "app/messages.h"
@@ -125,7 +126,7 @@ void TfrmOrari::closeEvent(QCloseEvent* event)
     Shell::backToMainMenu(this);
 }
 
-void TfrmOrari::btnAllegaClick() {}
+void TfrmOrari::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnTrovaClick() { TfrmTrovaOrari::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnStampaClick() {}
 void TfrmOrari::btnEsportaClick()
