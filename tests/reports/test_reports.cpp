@@ -155,8 +155,10 @@ private slots:
         QTest::addColumn<bool>("preview");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("button");
-        QTest::newRow("print") << false << " Stampa scheda" << "Stampa";
-        QTest::newRow("preview") << true << " Anteprima di stampa" << "Mostra anteprima";
+        QTest::addColumn<int>("width");
+        QTest::newRow("print") << false << " Stampa scheda" << "Stampa" << 364;
+        QTest::newRow("preview") << true << " Anteprima di stampa" << "Mostra anteprima" << 364;
+        QTest::newRow("narrow preview") << true << " Anteprima di stampa" << "Mostra anteprima" << 348;
     }
 
     void everyTextOfBothFormsFitsOnItsLine()
@@ -164,19 +166,21 @@ private slots:
         QFETCH(bool, preview);
         QFETCH(QString, caption);
         QFETCH(QString, button);
+        QFETCH(int, width);
         auto editor = timetableEditor();
         std::unique_ptr<QDialog> owned;
-        std::unique_ptr<PreviewWindow> previewWindow;
-        QDialog* window;
+        std::unique_ptr<RecordPrint> previewDialog;
         if (preview) {
-            previewWindow = std::make_unique<PreviewWindow>(editor.get());
-            window = &previewWindow->window;
+            owned = std::make_unique<QDialog>(editor.get());
+            previewDialog = std::make_unique<RecordPrint>(
+                owned.get(), RecordPrint::Setup{RecordPrint::Form::Preview, ReportTemplates::orarioDiLavoro(), {},
+                                                QPageLayout::Landscape, QSize(width, 287)});
         } else {
             owned = std::make_unique<TfrmStampaOrario>(editor.get());
-            window = owned.get();
         }
+        QDialog* window = owned.get();
         QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->size(), QSize(364, 287));
+        QCOMPARE(window->size(), QSize(width, 287));
         QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text(), button);
         QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
         const QList<QLabel*> labels = window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lbl")));
