@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -98,6 +99,24 @@ std::function<QString(const Record&)> slotTimes(int slot)
 }
 }
 
+namespace {
+class ShowFilter : public QObject {
+public:
+    ShowFilter(QObject* parent, std::function<void()> onShow) : QObject(parent), onShow_(std::move(onShow)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
+}
+
 ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     : form_(form), d_(std::move(description)), grdRecords_(nullptr), panInfo_(new QLabel(form)), hints_(panInfo_)
 {
@@ -180,6 +199,9 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     for (QWidget* w : {static_cast<QWidget*>(form), panel, static_cast<QWidget*>(grdRecords_), grdRecords_->viewport(), band, info})
         hints_.clearOver(w);
 
+    // Each showing centres the window; the first fills it.
+    form->installEventFilter(new ShowFilter(form, [this] { shown(); }));
+
     QObject::connect(made[0], &QToolButton::clicked, form, [this] { exportFile(); });
     QObject::connect(made[1], &QToolButton::clicked, form, [this] { help(); });
     QObject::connect(made[2], &QToolButton::clicked, form, &QDialog::accept);
@@ -208,6 +230,16 @@ void ExportWindow::shown()
         filled_ = true;
         fill();
     }
+}
+
+QStringList ExportWindow::commonHelpParagraphs()
+{
+    return {
+        QStringLiteral("Una volta aperta la finestra con la griglia dei dati, è sufficiente fare clic sull'icona del "
+                       "foglio di calcolo: il file \".XLS\" viene creato subito con tutte le schede presenti in "
+                       "archivio e, rispondendo sì alla domanda che segue, può essere aperto immediatamente."),
+        QStringLiteral("A questo punto non resta che salvare il file sul disco con il nome che si preferisce."),
+    };
 }
 
 QString ExportWindow::askExport()

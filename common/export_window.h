@@ -67,6 +67,8 @@ public:
     static QString askExport();
     static QString askOpen();
     static QString failure();
+    // The help paragraphs that follow the first one in every export.
+    static QStringList commonHelpParagraphs();
 
 private:
     void setRows(int count);

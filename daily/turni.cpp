@@ -10,6 +10,8 @@
 #include "common/editor_fields.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
+#include "daily/exp_turni.h"
+#include "daily/stampa_turno.h"
 #include "daily/turni_record.h"
 #include "timetables/trova_orari.h"
 #include <QCloseEvent>
@@ -184,8 +186,20 @@ void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turn
 void TfrmTurni::impNomeClick() { TfrmTrovaOrari::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnTrovaClick() {}
-void TfrmTurni::btnAnteprimaClick() {}
-void TfrmTurni::btnStampaClick() {}
-void TfrmTurni::btnEsportaClick() {}
+void TfrmTurni::btnAnteprimaClick()
+{
+    TfrmAnteprimaTurno preview(this);
+    preview.exec();
+}
+void TfrmTurni::btnStampaClick()
+{
+    TfrmStampaTurno print(this);
+    print.exec();
+}
+void TfrmTurni::btnEsportaClick()
+{
+    TfrmExpTurni exp(this);
+    exp.exec();
+}
 
 void TfrmTurni::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar()); }

@@ -2,7 +2,6 @@
 #include "app/program.h"
 #include "common/export_window.h"
 #include "timetables/orari_record.h"
-#include <QShowEvent>
 
 ExportDescription TfrmExpOrari::description()
 {
@@ -43,11 +42,8 @@ ExportDescription TfrmExpOrari::description()
         QStringLiteral("Il pulsante di esportazione trasferisce l'intero archivio degli orari di lavoro in un foglio "
                        "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
                        "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-        QStringLiteral("Una volta aperta la finestra con la griglia dei dati, è sufficiente fare clic sull'icona del "
-                       "foglio di calcolo: il file \".XLS\" viene creato subito con tutte le schede presenti in "
-                       "archivio e, rispondendo sì alla domanda che segue, può essere aperto immediatamente."),
-        QStringLiteral("A questo punto non resta che salvare il file sul disco con il nome che si preferisce."),
     };
+    d.helpParagraphs << ExportWindow::commonHelpParagraphs();
     return d;
 }
 
@@ -59,13 +55,6 @@ TfrmExpOrari::TfrmExpOrari(QWidget* owner)
 }
 
 TfrmExpOrari::~TfrmExpOrari() = default;
-
-void TfrmExpOrari::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
 
 void TfrmExpOrari::FormShow() { window_->shown(); }
 void TfrmExpOrari::cmdEsportaClick() { window_->exportFile(); }

@@ -25,9 +25,6 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::unique_ptr<ExportWindow> window_;
 };

@@ -12,6 +12,7 @@
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
 #include "timetables/exp_orari.h"
+#include "reports/stampa_orario.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
 #include <QCloseEvent>
@@ -128,7 +129,7 @@ void TfrmOrari::closeEvent(QCloseEvent* event)
 
 void TfrmOrari::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnTrovaClick() { TfrmTrovaOrari::open(this, QStringLiteral("orari")); }
-void TfrmOrari::btnStampaClick() {}
+void TfrmOrari::btnStampaClick() { TfrmStampaOrario::open(this); }
 void TfrmOrari::btnEsportaClick()
 {
     TfrmExpOrari exp(this);
