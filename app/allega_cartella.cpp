@@ -30,7 +30,7 @@ QString descLabel(int slot) { return QStringLiteral("lblDesc") + number(slot); }
 }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 TfrmCalendario::TfrmCalendario(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     // FormCreate: the regional settings, then the calendar at today's date.
     Regional::apply();

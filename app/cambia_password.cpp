@@ -22,7 +22,7 @@ const QString kFailure = QStringLiteral(
 }
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));

@@ -10,6 +10,11 @@ class QWidget;
 
 // Shared look of the windows: backgrounds, image buttons, our own pictures.
 namespace Look {
+// A fixed border with a title but no title-bar buttons: such windows close
+// only through their own buttons.
+inline constexpr Qt::WindowFlags kWithoutCloseButton =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
 void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 void solid(QWidget* widget, const QColor& colour);
 // A clickable image with the hand cursor; its accessible name is its hint.

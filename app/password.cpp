@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 TfrmPassword::TfrmPassword(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Kalvenor - Accesso al programma"));

@@ -1,6 +1,8 @@
 #include "common/editor_chrome.h"
 #include "app/look.h"
+#include "app/shell.h"
 #include "common/record_cycle.h"
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,29 @@ QIcon iconOf(int icon)
         return QIcon(Pictures::spreadsheet(64));
     return Look::standard(icon);
 }
+}
+
+namespace {
+// Each showing of an editor starts a new record; closing it brings the main
+// menu back. Nothing is asked about unsaved edits.
+class ShowAndClose : public QObject {
+public:
+    ShowAndClose(QWidget* form, RecordCycle& cycle) : QObject(form), form_(form), cycle_(cycle) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            cycle_.newRecord();
+        else if (event->type() == QEvent::Close)
+            Shell::backToMainMenu(form_);
+        return false;
+    }
+
+private:
+    QWidget* form_;
+    RecordCycle& cycle_;
+};
 }
 
 EditorChrome::EditorChrome(QWidget* form, int panelWidth)
@@ -161,6 +186,7 @@ void EditorChrome::connectCycle(RecordCycle& cycle)
     for (const auto& [name, action] : actions)
         if (QToolButton* b = tool(QString::fromLatin1(name)))
             QObject::connect(b, &QToolButton::clicked, form_, [&cycle, action = action] { (cycle.*action)(); });
+    form_->installEventFilter(new ShowAndClose(form_, cycle));
 }
 
 QWidget* EditorChrome::section(QWidget* parent, const QString& name)

@@ -39,7 +39,8 @@ public:
 
     QToolButton* tool(const QString& name) const;
 
-    // Wires the tools and arrows that the form has to the cycle's actions.
+    // Wires the form to the cycle: the tools and arrows it has, a new record
+    // at every showing, and the main menu back when it closes.
     void connectCycle(RecordCycle& cycle);
 
     // A section band: gradient from dark blue to white.

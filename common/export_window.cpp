@@ -122,7 +122,7 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
 {
     form->setObjectName(d_.formName);
     form->setWindowTitle(d_.caption);
-    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    form->setWindowFlags(Qt::Dialog | Look::kWithoutCloseButton);
     form->setFixedSize(862, 560);
     Look::solid(form, kLightGrey);
 

@@ -4,7 +4,6 @@
 #include "app/guida.h"
 #include "app/look.h"
 #include "app/messages.h"
-#include "app/shell.h"
 #include "app/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
@@ -14,7 +13,6 @@
 #include "daily/stampa_turno.h"
 #include "daily/turni_record.h"
 #include "timetables/trova_orari.h"
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,19 +165,6 @@ bool TfrmTurni::requiredFields()
                                            "riferiscono i turni di lavoro."));
     txtData_->setFocus();
     return false;
-}
-
-void TfrmTurni::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        cycle_->newRecord();
-}
-
-void TfrmTurni::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Shell::backToMainMenu(this);
 }
 
 void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turni")); }

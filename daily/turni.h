@@ -28,10 +28,6 @@ public:
     void btnEsportaClick();
     void btnGuidaClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     bool requiredFields();
 

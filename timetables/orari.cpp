@@ -4,7 +4,6 @@
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/program.h"
-#include "app/shell.h"
 #include "app/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
@@ -15,7 +14,6 @@
 #include "reports/stampa_orario.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,19 +111,6 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
 }
 
 TfrmOrari::~TfrmOrari() = default;
-
-void TfrmOrari::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        cycle_->newRecord();
-}
-
-void TfrmOrari::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Shell::backToMainMenu(this);
-}
 
 void TfrmOrari::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnTrovaClick() { TfrmTrovaOrari::open(this, QStringLiteral("orari")); }

@@ -23,10 +23,6 @@ public:
     void btnEsportaClick();
     void btnGuidaClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     std::unique_ptr<EditorChrome> chrome_;
     std::unique_ptr<RecordCycle> cycle_;
