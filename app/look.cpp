@@ -229,6 +229,29 @@ QPixmap spreadsheet(int size)
     return p;
 }
 
+// A hand whose index finger points to the right.
+QPixmap pointingHand(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 24.0));
+    g.setBrush(QColor(0xF5, 0xC8, 0x96));
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(size * 0.12, size * 0.38, size * 0.42, size * 0.4), size * 0.1, size * 0.1);
+    hand.addRoundedRect(QRectF(size * 0.45, size * 0.38, size * 0.47, size * 0.13), size * 0.065, size * 0.065);
+    g.drawPath(hand.simplified());
+    g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 32.0));
+    for (int i = 1; i < 3; ++i) {
+        const qreal y = size * (0.51 + 0.09 * i);
+        g.drawLine(QPointF(size * 0.4, y), QPointF(size * 0.52, y));
+    }
+    g.setBrush(QColor(0x3A, 0x6E, 0xA5));
+    g.setPen(Qt::NoPen);
+    g.drawRect(QRectF(size * 0.02, size * 0.36, size * 0.1, size * 0.44));  // the cuff
+    return p;
+}
+
 QPixmap title(const QString& text, int height)
 {
     QFont f(QStringLiteral("Verdana"), 10, QFont::Bold);

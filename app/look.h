@@ -36,5 +36,6 @@ QPixmap clock(int size);
 QPixmap calendar(int size);
 QPixmap paperclip(int size);
 QPixmap spreadsheet(int size);
+QPixmap pointingHand(int size);  // the index finger to the right
 QPixmap title(const QString& text, int height);  // the program's name as a painted title
 }

@@ -24,62 +24,6 @@
 namespace {
 const QColor kLightGrey(0xD3, 0xD3, 0xD3);
 const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
-const QColor kGreen(0x21, 0x8A, 0x4C);
-
-QPixmap canvas(int size)
-{
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
-    return p;
-}
-
-// A sheet of cells with a green heading row.
-QIcon spreadsheetIcon(int size)
-{
-    QPixmap p = canvas(size);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QRectF sheet(size * 0.12, size * 0.1, size * 0.76, size * 0.8);
-    g.setPen(QPen(kGreen, size / 20.0));
-    g.setBrush(Qt::white);
-    g.drawRoundedRect(sheet, size / 16.0, size / 16.0);
-    g.setPen(Qt::NoPen);
-    g.setBrush(kGreen);
-    g.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), sheet.height() * 0.22));
-    g.setPen(QPen(kGreen.lighter(130), size / 40.0));
-    for (int i = 1; i < 3; ++i) {
-        const qreal x = sheet.left() + sheet.width() * i / 3.0;
-        g.drawLine(QPointF(x, sheet.top() + sheet.height() * 0.22), QPointF(x, sheet.bottom()));
-    }
-    for (int i = 1; i < 4; ++i) {
-        const qreal y = sheet.top() + sheet.height() * (0.22 + 0.78 * i / 4.0);
-        g.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
-    }
-    return QIcon(p);
-}
-
-// A hand whose index finger points to the right.
-QPixmap pointingHand(int size)
-{
-    QPixmap p = canvas(size);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 24.0));
-    g.setBrush(QColor(0xF5, 0xC8, 0x96));
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(size * 0.12, size * 0.38, size * 0.42, size * 0.4), size * 0.1, size * 0.1);
-    hand.addRoundedRect(QRectF(size * 0.45, size * 0.38, size * 0.47, size * 0.13), size * 0.065, size * 0.065);
-    g.drawPath(hand.simplified());
-    g.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), size / 32.0));
-    for (int i = 1; i < 3; ++i) {
-        const qreal y = size * (0.51 + 0.09 * i);
-        g.drawLine(QPointF(size * 0.4, y), QPointF(size * 0.52, y));
-    }
-    g.setBrush(QColor(0x3A, 0x6E, 0xA5));
-    g.setPen(Qt::NoPen);
-    g.drawRect(QRectF(size * 0.02, size * 0.36, size * 0.1, size * 0.44));  // the cuff
-    return p;
-}
 }
 
 namespace ExportValues {
@@ -142,14 +86,14 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     bandLayout->setContentsMargins(10, 6, 10, 6);
     bandLayout->addWidget(Look::picture(band, QStringLiteral("imgLogo"), Pictures::logo(48)));
     bandLayout->addStretch();
-    bandLayout->addWidget(Look::picture(band, QStringLiteral("icoHand"), pointingHand(40)));
+    bandLayout->addWidget(Look::picture(band, QStringLiteral("icoHand"), Pictures::pointingHand(40)));
     struct Button {
         const char* name;
         QIcon icon;
         const char* hint;
     };
     const Button buttons[] = {
-        {"cmdEsporta", spreadsheetIcon(40), "Esporta l'archivio in formato Microsoft Excel."},
+        {"cmdEsporta", QIcon(Pictures::spreadsheet(40)), "Esporta l'archivio in formato Microsoft Excel."},
         {"cmdGuida", Look::standard(QStyle::SP_DialogHelpButton), "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", Look::standard(QStyle::SP_DialogCloseButton), "Esci da questo ambiente di lavoro."},
     };
