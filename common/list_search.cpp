@@ -2,7 +2,10 @@
 #include "app/textrules.h"
 #include "common/archive_file.h"
 #include "common/fixed_text.h"
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace ListSearch {
 namespace {
@@ -19,6 +22,56 @@ bool containsFolded(const QString& text, const QString& key)
     const auto found = std::search(t, t + text.size(), k, k + key.size(),
                                    [](char16_t a, char16_t b) { return lowerChar(a) == b; });
     return found != t + text.size();
+}
+
+// The code page, byte to character, as FixedText decodes it; a search turns
+// every record into text, so it reads the bytes through this table directly.
+const char16_t* codePage()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QString c = FixedText::decode(QByteArray(1, static_cast<char>(b)));
+            t[b] = c.isEmpty() ? u'\uFFFD' : c.at(0).unicode();
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// A stored field's text, trimmed as FixedText loads it: in the code page a
+// character of code 32 or lower is exactly a byte of 32 or lower.
+struct FieldView {
+    const unsigned char* data;
+    int size;
+};
+
+FieldView view(const char* record, int offset, int capacity)
+{
+    const auto* field = reinterpret_cast<const unsigned char*>(record + offset);
+    int begin = 0, end = std::min<int>(field[0], capacity);
+    const unsigned char* text = field + 1;
+    while (begin < end && text[begin] <= 32)
+        ++begin;
+    while (end > begin && text[end - 1] <= 32)
+        --end;
+    return {text + begin, end - begin};
+}
+
+// key is lower-cased A to Z and not empty.
+bool fieldContains(FieldView field, const QString& key)
+{
+    const char16_t* page = codePage();
+    const char16_t* k = reinterpret_cast<const char16_t*>(key.constData());
+    const int m = int(key.size());
+    for (int i = 0; i + m <= field.size; ++i) {
+        int j = 0;
+        while (j < m && lowerChar(page[field.data[i + j]]) == k[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
 
 int fieldIndex(const RecordSchema& schema, const QString& name)
@@ -49,6 +102,7 @@ LineLayout::LineLayout(const RecordSchema& schema, const QList<LinePart>& parts)
             const int i = fieldIndex(schema, name);
             part.fields.append({schema.offset(i), schema.fields[i].capacity});
         }
+        fixedLength_ += int(part.label.size()) + std::max(part.width, 0);
         parts_.append(part);
     }
 }
@@ -56,17 +110,38 @@ LineLayout::LineLayout(const RecordSchema& schema, const QList<LinePart>& parts)
 QString LineLayout::build(const Record& record) const
 {
     const char* bytes = record.bytes().constData();
-    QString line;
-    line.reserve(160);
-    for (const Part& part : parts_) {
-        line += part.label;
-        QString value;
+    const char16_t* page = codePage();
+    // Every field's stored text first, then the line's length, so that the
+    // line is written in place once.
+    QVarLengthArray<FieldView, 16> views;
+    int length = fixedLength_;
+    for (const Part& part : parts_)
         for (int i = 0; i < part.fields.size(); ++i) {
-            if (i > 0)
-                value += QLatin1Char(' ');
-            value += FixedText::load(bytes + part.fields[i].offset, part.fields[i].capacity);
+            views.append(view(bytes, part.fields[i].offset, part.fields[i].capacity));
+            if (part.width <= 0)
+                length += (i > 0) + views.last().size;
         }
-        line += part.width > 0 ? padded(value, part.width) : value;
+    QString line(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(line.data());
+    char16_t* const end = out + length;
+    const FieldView* v = views.constData();
+    for (const Part& part : parts_) {
+        std::copy_n(reinterpret_cast<const char16_t*>(part.label.constData()), part.label.size(), out);
+        out += part.label.size();
+        // The value is the fields joined by blanks, padded or cut to the width.
+        char16_t* const limit = part.width > 0 ? out + part.width : end;
+        for (int i = 0; i < part.fields.size(); ++i, ++v) {
+            if (i > 0 && out < limit)
+                *out++ = u' ';
+            const int n = std::min<int>(v->size, int(limit - out));
+            for (int k = 0; k < n; ++k)
+                out[k] = page[v->data[k]];
+            out += n;
+        }
+        if (part.width > 0) {
+            std::fill(out, limit, u' ');
+            out = limit;
+        }
     }
     return line;
 }
@@ -87,7 +162,7 @@ int Criteria::occurring(const Record& record) const
     const char* bytes = record.bytes().constData();
     int c = 0;
     for (const Filled& f : filled_)
-        if (containsFolded(FixedText::load(bytes + f.offset, f.capacity), f.key))
+        if (fieldContains(view(bytes, f.offset, f.capacity), f.key))
             ++c;
     return c;
 }
@@ -106,10 +181,108 @@ bool lineLess(const QString& a, const QString& b)
     return a.size() < b.size();
 }
 
+namespace {
+// The sort works on the first 32 characters of every line, folded and packed
+// four to a word, kept side by side in one array that stays in the cache; a
+// missing character packs as 0, so a line sorts before its longer lines. The
+// lines themselves are read only where 32 characters agree.
+constexpr int kWords = 8;
+constexpr int kPacked = kWords * 4;
+
+class SortKeys {
+public:
+    void reserve(qsizetype n)
+    {
+        words_.reserve(size_t(n) * kWords);
+        sizes_.reserve(size_t(n));
+    }
+    void add(const QString& line)
+    {
+        const char16_t* data = reinterpret_cast<const char16_t*>(line.constData());
+        const int size = int(line.size());
+        for (int w = 0; w < kWords; ++w) {
+            quint64 word = 0;
+            for (int c = 0; c < 4; ++c) {
+                const int at = w * 4 + c;
+                word = (word << 16) | (at < size ? upperChar(data[at]) : 0u);
+            }
+            words_.push_back(word);
+        }
+        sizes_.push_back(size);
+    }
+    void sort(QStringList& lines) const
+    {
+        std::vector<Head> heads(sizes_.size());
+        for (size_t i = 0; i < heads.size(); ++i)
+            heads[i] = Head{words_[i * kWords], int(i)};
+        sortLevel(heads.data(), heads.data() + heads.size(), 0, lines);
+        QStringList sorted;
+        sorted.reserve(lines.size());
+        for (const Head& h : heads)
+            sorted.append(std::move(lines[h.index]));
+        lines = std::move(sorted);
+    }
+
+private:
+    struct Head {
+        quint64 word;  // the word of the level being sorted
+        int index;
+    };
+
+    // Sorts by one word, then each group that agrees by the next.
+    void sortLevel(Head* begin, Head* end, int level, const QStringList& lines) const
+    {
+        std::sort(begin, end, [](const Head& a, const Head& b) { return a.word < b.word; });
+        for (Head* group = begin; group != end;) {
+            Head* next = group + 1;
+            bool longer = sizes_[size_t(group->index)] > (level + 1) * 4;
+            while (next != end && next->word == group->word) {
+                longer = longer || sizes_[size_t(next->index)] > (level + 1) * 4;
+                ++next;
+            }
+            if (next - group > 1)
+                sortGroup(group, next, level, longer, lines);
+            group = next;
+        }
+    }
+
+    void sortGroup(Head* begin, Head* end, int level, bool longer, const QStringList& lines) const
+    {
+        if (longer && level + 1 < kWords) {
+            for (Head* h = begin; h != end; ++h)
+                h->word = words_[size_t(h->index) * kWords + level + 1];
+            sortLevel(begin, end, level + 1, lines);
+            return;
+        }
+        // Equal lines keep the archive's order.
+        std::sort(begin, end, [&](const Head& a, const Head& b) {
+            if (longer) {
+                const QString& la = lines.at(a.index);
+                const QString& lb = lines.at(b.index);
+                if (lineLess(la, lb))
+                    return true;
+                if (lineLess(lb, la))
+                    return false;
+            } else if (sizes_[size_t(a.index)] != sizes_[size_t(b.index)]) {
+                // Differing only by trailing characters of code 0.
+                return sizes_[size_t(a.index)] < sizes_[size_t(b.index)];
+            }
+            return a.index < b.index;
+        });
+    }
+
+    std::vector<quint64> words_;
+    std::vector<int> sizes_;
+};
+}
+
 void sortLines(QStringList& lines)
 {
-    // Stable: lines equal but for case keep the archive's order.
-    std::stable_sort(lines.begin(), lines.end(), lineLess);
+    SortKeys keys;
+    keys.reserve(lines.size());
+    for (const QString& l : lines)
+        keys.add(l);
+    keys.sort(lines);
 }
 
 int findNext(const QStringList& lines, int current, const QString& key, const QString& lastKey)
@@ -145,10 +318,24 @@ void search(const ListDescription& description, const QStringList& criterionText
     const bool byCriteria = !description.criteria.isEmpty();
     const Criteria criteria(schema, description.criteria, criterionTexts);
     const int required = criteria.filled();
+    // The sort keys are taken while each new line is still in the cache.
+    SortKeys keys;
     try {
         ArchiveFile file(description.archivePath(), schema.size());
         Record record(schema);
-        while (!file.atEnd()) {
+        // Asks the file for its end only when the records counted at the
+        // start run out: the same loop, without a size query per record.
+        const int count = file.count();
+        if (byCriteria ? required == 0 : !description.filter) {
+            lines.reserve(count);
+            keys.reserve(count);
+        }
+        for (int read = 0, known = count;; ++read) {
+            if (read >= known) {
+                if (file.atEnd())
+                    break;
+                known = file.count();
+            }
             file.readNext(record.bytes());
             if (byCriteria) {
                 if (required > 0 && criteria.occurring(record) < required)
@@ -161,13 +348,14 @@ void search(const ListDescription& description, const QStringList& criterionText
                     continue;
             }
             lines.append(layout.build(record));
+            keys.add(lines.last());
         }
         file.close();
     } catch (const ArchiveError&) {
-        sortLines(lines);
+        keys.sort(lines);
         throw;
     }
-    sortLines(lines);
+    keys.sort(lines);
 }
 
 QStringList search(const ListDescription& description, const QStringList& criterionTexts)

@@ -75,6 +75,7 @@ private:
         int width;
     };
     QVector<Part> parts_;
+    int fixedLength_ = 0;  // labels and padded widths
 };
 
 // The filled criteria of a search, bound to a record type.

@@ -134,6 +134,9 @@ private slots:
         QTest::newRow("digits before letters") << "9 ore" << "A";
         QTest::newRow("blank before letters") << "Turno B" << "TurnoA";
         QTest::newRow("accented letters by code, after Z") << "zz" << QString::fromUtf8("à");
+        QTest::newRow("decided after sixteen characters") << "Turno del mattino A" << "turno del mattino b";
+        QTest::newRow("decided after thirty-two characters") << QString(34, 'x') + "a" << QString(34, 'X') + "B";
+        QTest::newRow("a long prefix first") << QString(40, 'x') << QString(40, 'X') + " ";
         QTest::newRow("accented capital before accented small") << QString::fromUtf8("Èra") << QString::fromUtf8("èra");
     }
     void order()
