@@ -11,6 +11,7 @@
 #include "common/record_cycle.h"
 #include "daily/exp_turni.h"
 #include "daily/stampa_turno.h"
+#include "daily/trova_turni.h"
 #include "daily/turni_record.h"
 #include "timetables/trova_orari.h"
 #include <QGridLayout>
@@ -170,7 +171,7 @@ bool TfrmTurni::requiredFields()
 void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turni")); }
 void TfrmTurni::impNomeClick() { TfrmTrovaOrari::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("turni")); }
-void TfrmTurni::btnTrovaClick() {}
+void TfrmTurni::btnTrovaClick() { TfrmTrovaTurni::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnAnteprimaClick()
 {
     TfrmAnteprimaTurno preview(this);

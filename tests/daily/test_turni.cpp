@@ -9,8 +9,12 @@
 #include "common/record.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
+#include "reports/report_printer.h"
+#include "timetables/orari_record.h"
 #include "support/testsupport.h"
 #include <QCalendarWidget>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +213,134 @@ private slots:
         QCOMPARE(copy.text("Lavoratore05"), QStringLiteral("Rossi, Bianchi"));
         QCOMPARE(copy.text("File01"), QString());
         QCOMPARE(recordAt(folder.path("2026.ore"), 1).text("File01"), QStringLiteral("/doc.pdf"));
+    }
+
+    // The main road: a year, a scheme imported, a day picked, the save, the
+    // finder, the print.
+    void mainRoad()
+    {
+        TestSupport::ProgramFolder folder;
+        Program::setTodayForTests(QDate(2026, 3, 15));
+        {
+            ArchiveFile timetables(folder.path("Orari.pro"), TSchedaOrario.size());
+            Record scheme(TSchedaOrario);
+            scheme.setText("Nome", QStringLiteral("Turno di primavera"));
+            scheme.setText("Periodo", QStringLiteral("Marzo - Maggio"));
+            scheme.setText("Sede", QStringLiteral("Sede centrale"));
+            scheme.setText("Inizio01", QStringLiteral("08:00"));
+            scheme.setText("Fine01", QStringLiteral("14:00"));
+            scheme.setText("Attivita01", QStringLiteral("Sportello"));
+            scheme.setText("File01", QStringLiteral("/documento/dello/schema.pdf"));
+            timetables.append(scheme.bytes());
+        }
+        openYear(QStringLiteral("2026"));
+        QCOMPARE(frmTurni->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2026"));
+        QCOMPARE(frmTurni->lblFile->text(), folder.path("2026.ore"));
+
+        edit("txtLavoratore01")->setText(QStringLiteral("Rossi, Bianchi"));
+        edit("txtSede")->setText(QStringLiteral("scritta prima"));
+        label("lblFile01")->setText(QStringLiteral("/allegato/della/tabella.pdf"));
+        TestSupport::onNextModal([](QWidget* picker) {
+            QCOMPARE(picker->objectName(), QStringLiteral("frmTrovaOrari"));
+            QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            auto* list = picker->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            QCOMPARE(list->count(), 1);
+            const QPoint at(20, list->visualItemRect(list->item(0)).center().y());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        });
+        QTest::mouseClick(button("impNome"), Qt::LeftButton);
+        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Turno di primavera"));
+        QCOMPARE(edit("txtPeriodo")->text(), QStringLiteral("Marzo - Maggio"));
+        QCOMPARE(edit("txtSede")->text(), QStringLiteral("Sede centrale"));
+        QCOMPARE(edit("txtAttivita01")->text(), QStringLiteral("Sportello"));
+        QCOMPARE(edit("txtLavoratore01")->text(), QStringLiteral("Rossi, Bianchi"));
+        QCOMPARE(label("lblFile01")->text(), QStringLiteral("/allegato/della/tabella.pdf"));
+        QVERIFY(edit("txtData")->text().isEmpty());
+        QVERIFY(position().isEmpty());
+
+        TestSupport::onNextModal([](QWidget* calendar) {
+            QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("impData"), Qt::LeftButton);
+        QCOMPARE(edit("txtData")->text(), QStringLiteral("15/03/2026"));
+
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("1"));
+        const Record saved = recordAt(folder.path("2026.ore"), 1);
+        QCOMPARE(saved.text("Nome"), QStringLiteral("Turno di primavera"));
+        QCOMPARE(saved.text("Data"), QStringLiteral("15/03/2026"));
+        QCOMPARE(saved.text("Lavoratore01"), QStringLiteral("Rossi, Bianchi"));
+        QCOMPARE(saved.text("File01"), QStringLiteral("/allegato/della/tabella.pdf"));
+
+        // The finder brings it back by its month.
+        QTest::mouseClick(button("btnNuovo"), Qt::LeftButton);
+        TestSupport::onNextModal([](QWidget* finder) {
+            QCOMPARE(finder->objectName(), QStringLiteral("frmTrovaTurni"));
+            QTest::keyClicks(finder->findChild<QLineEdit*>(QStringLiteral("txtData")), QStringLiteral("/03/"));
+            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            auto* list = finder->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            QCOMPARE(list->count(), 1);
+            QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Turno di primavera")));
+            QCOMPARE(list->item(0)->text().mid(30, 18), QStringLiteral("  Data: 15/03/2026"));
+            const QPoint at(20, list->visualItemRect(list->item(0)).center().y());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        });
+        QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(edit("txtLavoratore01")->text(), QStringLiteral("Rossi, Bianchi"));
+
+        // The print: one landscape page with the day and the workers.
+        if (TestSupport::havePoppler()) {
+            const QString pdf = folder.path("turno.pdf");
+            ReportPrinter::setPdfOutputForTests(pdf);
+            TestSupport::onNextModal([](QWidget* dialog) {
+                QCOMPARE(dialog->objectName(), QStringLiteral("frmStampaTurno"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+            });
+            QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+            ReportPrinter::setPdfOutputForTests(QString());
+            const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
+            QCOMPARE(info.pages, 1);
+            QVERIFY(info.size.width() > info.size.height());
+            const QString text = TestSupport::pdfText(pdf);
+            QVERIFY(text.contains(QRegularExpression(QStringLiteral("DATA:\\s+15/03/2026"))));
+            QVERIFY(text.contains(QStringLiteral("Rossi, Bianchi")));
+            QVERIFY(text.contains(QStringLiteral("TURNISTI")));
+        }
+        Program::setTodayForTests(QDate());
+    }
+
+    void exportOfOneYearThenAnother()
+    {
+        TestSupport::ProgramFolder folder;
+        for (const char* year : {"2025", "2026"}) {
+            ArchiveFile file(folder.path(QStringLiteral("%1.ore").arg(QLatin1String(year))), TSchedaTurni.size());
+            Record r(TSchedaTurni);
+            r.setText("Nome", QStringLiteral("Tabella del ") + QLatin1String(year));
+            file.append(r.bytes());
+        }
+        for (const char* year : {"2025", "2026"}) {
+            openYear(QString::fromLatin1(year));
+            Messages::setNextAnswer(true);
+            Messages::setNextAnswer(false);
+            TestSupport::onNextModal([](QWidget* window) {
+                QCOMPARE(window->objectName(), QStringLiteral("frmExpTurni"));
+                auto* grid = window->findChild<QTableWidget*>(QStringLiteral("grdRecords"));
+                QCOMPARE(grid->rowCount(), 1);
+                QCOMPARE(grid->columnCount(), 26);
+                QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+                QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdEsci")), Qt::LeftButton);
+            });
+            QTest::mouseClick(button("btnEsporta"), Qt::LeftButton);
+            frmTurni->close();
+        }
+        const QByteArray file = TestSupport::readBytes(folder.path("Turni_Lavoro.xls"));
+        QVERIFY(file.contains("<x:Name>Turni Lavoro</x:Name>"));
+        QVERIFY(file.contains("Tabella del 2026"));
+        QVERIFY(!file.contains("Tabella del 2025"));
+        QVERIFY(file.contains("width=200>Data</td>"));
     }
 
     void emptyRegisterPathRefused()

@@ -24,40 +24,9 @@
 #include <memory>
 
 namespace {
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct PdfInfo {
-    int pages = 0;
-    QSizeF size;  // points, of the first page
-};
-
-PdfInfo pdfInfo(const QString& path)
-{
-    PdfInfo info;
-    const QString out = run(QStringLiteral("pdfinfo"), {path});
-    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    if (pages.hasMatch())
-        info.pages = pages.captured(1).toInt();
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
-    if (size.hasMatch())
-        info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return info;
-}
-
-// The text of one page (or of all when page is 0), as a reader would copy it.
-QString pdfText(const QString& path, int page = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
-}
+using TestSupport::PdfInfo;
+using TestSupport::pdfInfo;
+using TestSupport::pdfText;
 
 QString slot(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 

@@ -3,6 +3,9 @@
 #include "app/program.h"
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -64,6 +67,43 @@ QByteArray readBytes(const QString& path)
 }
 
 QString readAll(const QString& path) { return QString::fromUtf8(readBytes(path)); }
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+PdfInfo pdfInfo(const QString& path)
+{
+    PdfInfo info;
+    const QString out = run(QStringLiteral("pdfinfo"), {path});
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
+    if (pages.hasMatch())
+        info.pages = pages.captured(1).toInt();
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
+    if (size.hasMatch())
+        info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return info;
+}
+
+QString pdfText(const QString& path, int page)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
+}
 
 bool permissionsApply() { return geteuid() != 0; }
 }

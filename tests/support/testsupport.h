@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -30,6 +31,16 @@ void typeText(QWidget* widget, const QString& text);
 
 // The mouse enters the widget (what a status line listens to).
 void hover(QWidget* widget);
+
+// What poppler's tools read in a PDF file.
+struct PdfInfo {
+    int pages = 0;
+    QSizeF size;  // points, of the first page
+};
+bool havePoppler();
+PdfInfo pdfInfo(const QString& path);
+// The text of one page (or of all when page is 0), as a reader would copy it.
+QString pdfText(const QString& path, int page = 0);
 
 QString readAll(const QString& path);
 QByteArray readBytes(const QString& path);
