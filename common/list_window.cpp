@@ -460,7 +460,7 @@ void ListWindow::writeFields(QWidget* target, const Record& record, const QStrin
     if (!target)
         return;
     for (const QString& field : fields) {
-        QWidget* control = target->findChild<QLineEdit*>(QStringLiteral("txt") + field);
+        QWidget* control = target->findChild<QWidget*>(QStringLiteral("txt") + field);
         if (!control)
             control = target->findChild<QLabel*>(QStringLiteral("lbl") + field);
         if (control)

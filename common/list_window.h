@@ -35,9 +35,9 @@ public:
     // The remembered find text of a kind of list window.
     static QString lastFind(const QString& kind);
 
-    // Writes each field into the target's control of the same name ("txt" +
-    // field, else "lbl" + field), trimmed as stored. A missing target or
-    // control is skipped.
+    // Writes each field into the target's control of the same name (the
+    // edit or combo "txt" + field, else the label "lbl" + field), trimmed as
+    // stored. A missing target or control is skipped: nothing else changes.
     static void writeFields(QWidget* target, const Record& record, const QStringList& fields);
 
 protected:

@@ -4,7 +4,7 @@
 #include "support/testsupport.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
-#include <QDir>
+#include <QRandomGenerator>
 #include <QtTest>
 
 // The list mechanism without a window: lines, match rule, order, find next,
@@ -148,6 +148,32 @@ private slots:
         QStringList lines{second, first};
         ListSearch::sortLines(lines);
         QCOMPARE(lines, (QStringList{first, second}));
+    }
+
+    // The sort agrees with the line order, equal lines kept in their first
+    // order, also for lines that share long beginnings or hold characters of
+    // code 0 (lines from few letters, many alike).
+    void sortAgreesWithLineOrder()
+    {
+        const QString letters = QStringLiteral("aAbB ") + QChar(0) + QString::fromUtf8("è");
+        QRandomGenerator rng(7);
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i) {
+            QString l = rng.bounded(4) == 0 ? QString(24, 'a') : QString();
+            for (int n = rng.bounded(40); n > 0; --n)
+                l += letters.at(rng.bounded(int(letters.size())));
+            lines << l;
+        }
+        QList<QPair<QString, int>> expected;
+        for (int i = 0; i < lines.size(); ++i)
+            expected.append({lines[i], i});
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return ListSearch::lineLess(a.first, b.first); });
+        QStringList sorted = lines;
+        ListSearch::sortLines(sorted);
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(sorted[i] == expected[i].first && sorted[i].data_ptr().data() == lines[expected[i].second].data_ptr().data(),
+                     qPrintable(QStringLiteral("line %1").arg(i)));
     }
 
     // The search lists in list order, whatever the file order; equal lines
