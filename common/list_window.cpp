@@ -170,6 +170,7 @@ void ListWindow::buildCriteriaPanel()
         QLineEdit* e = edit(campi, QStringLiteral("txt") + c.field);
         QLabel* l = text(campi, c.label, c.caption, 10, true);
         l->setWordWrap(false);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);  // close to its own edit
         l->setBuddy(e);
         const int row = (i / 2) * 2, column = i % 2;
         grid->addWidget(l, row, column);
