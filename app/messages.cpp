@@ -66,14 +66,9 @@ void plain(QWidget* parent, const QString& text)
         QMessageBox::information(parent, QStringLiteral("Kalvenor"), text);
 }
 
-QString joinEditor(const QString& first, const QString& second)
+QString joinSentences(const QString& first, const QString& second)
 {
     return first + QStringLiteral("\n\r\n\r") + second;
-}
-
-QString joinLines(const QString& first, const QString& second)
-{
-    return first + QStringLiteral("\n\n") + second;
 }
 
 void startRecording() { recorder().on = true; clearShown(); }

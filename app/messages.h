@@ -19,10 +19,8 @@ bool question(QWidget* parent, const QString& text);
 // The plain box with one OK button.
 void plain(QWidget* parent, const QString& text);
 
-// Two-part texts of the editors are joined by LF CR LF CR.
-QString joinEditor(const QString& first, const QString& second);
-// Elsewhere, by an empty line.
-QString joinLines(const QString& first, const QString& second);
+// The two sentences of a message, joined by LF CR LF CR.
+QString joinSentences(const QString& first, const QString& second);
 
 struct Shown {
     Kind kind;

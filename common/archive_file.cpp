@@ -178,7 +178,8 @@ void ArchiveFile::readNext(QByteArray& buffer)
             done += got;
         }
     }
-    buffer = ahead_.mid((n - aheadFirst_) * recordSize_, recordSize_);
+    buffer.resize(recordSize_);
+    std::memcpy(buffer.data(), ahead_.constData() + qsizetype(n - aheadFirst_) * recordSize_, size_t(recordSize_));
     position_ = n;
 }
 

@@ -2,13 +2,12 @@
 #include "app/messages.h"
 
 namespace ArchiveMessages {
-QString accessErrorFirst() { return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."); }
-QString accessErrorSecond()
+QString accessError()
 {
-    return QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    return Messages::joinSentences(
+        QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."),
+        QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
 }
-QString accessErrorEditor() { return Messages::joinEditor(accessErrorFirst(), accessErrorSecond()); }
-QString accessErrorPlain() { return Messages::joinLines(accessErrorFirst(), accessErrorSecond()); }
 QString emptyArchive() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 QString saved() { return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."); }
 QString inserted() { return QStringLiteral("La scheda corrente è stata inserita in archivio."); }
@@ -19,7 +18,7 @@ QString duplicateNotSaved()
 }
 QString duplicated()
 {
-    return Messages::joinEditor(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."),
+    return Messages::joinSentences(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."),
                                 QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
 }
 }

@@ -3,12 +3,9 @@
 
 // Texts that every archive window shows the same way.
 namespace ArchiveMessages {
-// A failed archive operation; the editors join its two lines with LF CR LF CR,
-// the finders show it in a plain box.
-QString accessErrorFirst();
-QString accessErrorSecond();
-QString accessErrorEditor();
-QString accessErrorPlain();
+// A failed archive operation: an error dialog in the editors, a plain box
+// in the finders.
+QString accessError();
 QString emptyArchive();
 QString saved();     // a rewrite
 QString inserted();  // an append

@@ -200,7 +200,7 @@ QString ExportWindow::askOpen()
 
 QString ExportWindow::failure()
 {
-    return Messages::joinEditor(QStringLiteral("Attenzione: il sistema non permette di esportare i dati."),
+    return Messages::joinSentences(QStringLiteral("Attenzione: il sistema non permette di esportare i dati."),
                                 QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
 }
 

@@ -361,7 +361,7 @@ void ListWindow::btnCercaClick()
         ListSearch::search(description_, texts, lines);
     } catch (const ArchiveError&) {
         lblAttendere_->hide();
-        Messages::plain(form_, ArchiveMessages::accessErrorPlain());
+        Messages::plain(form_, ArchiveMessages::accessError());
         return;
     }
     lines_ = lines;

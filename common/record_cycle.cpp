@@ -141,4 +141,4 @@ void RecordCycle::duplicate()
     }
 }
 
-void RecordCycle::accessError() { Messages::error(form_, ArchiveMessages::accessErrorEditor()); }
+void RecordCycle::accessError() { Messages::error(form_, ArchiveMessages::accessError()); }

@@ -1,7 +1,8 @@
 #include "timetables/trova_orari.h"
 #include "app/program.h"
-#include "app/regional.h"
+#include "app/look.h"
 #include "app/windows.h"
+#include "common/editor_fields.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
 #include "daily/turni.h"
@@ -12,7 +13,7 @@
 #include <QPointer>
 
 namespace {
-QString two(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+using EditorFields::two;
 
 // The fields a picker imports, each into the control of the same name.
 QStringList importedFields(bool periodAndActivities)
@@ -79,9 +80,8 @@ ListDescription TfrmTrovaOrari::description()
 }
 
 TfrmTrovaOrari::TfrmTrovaOrari(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
-    Regional::apply();
     setObjectName(QStringLiteral("frmTrovaOrari"));
     list_ = std::make_unique<ListWindow>(this, description());
     lblMemory = list_->lblMemory();

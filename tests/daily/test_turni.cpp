@@ -355,7 +355,7 @@ private slots:
         QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 2);
         QCOMPARE(Messages::shown()[0].kind, Kind::Error);
-        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessErrorEditor());
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessError());
         QVERIFY(position().isEmpty());
         QVERIFY(QDir(folder.path()).isEmpty());
     }

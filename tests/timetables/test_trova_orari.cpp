@@ -233,7 +233,7 @@ private slots:
         f.click("btnCerca");
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].kind, Kind::Plain);
-        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessErrorPlain());
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessError());
         QVERIFY(f.panel("panAvvio")->isVisible());
         QVERIFY(!f.panel("panContainer")->isVisible());
         QVERIFY(!f.panel("lblAttendere")->isVisible());
