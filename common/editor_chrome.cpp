@@ -189,11 +189,25 @@ void EditorChrome::connectCycle(RecordCycle& cycle)
     form_->installEventFilter(new ShowAndClose(form_, cycle));
 }
 
-QWidget* EditorChrome::section(QWidget* parent, const QString& name)
+QWidget* EditorChrome::addFieldArea()
 {
-    auto* s = new QWidget(parent);
+    fieldArea_ = new QWidget(panel_);
+    fieldArea_->setObjectName(QStringLiteral("shpCampi"));
+    Look::solid(fieldArea_, Qt::white);
+    auto* l = new QVBoxLayout(fieldArea_);
+    l->setContentsMargins(8, 8, 8, 8);
+    layout_->addWidget(fieldArea_);
+    hints_.clearOver(fieldArea_);
+    return fieldArea_;
+}
+
+QWidget* EditorChrome::addSection(const QString& name)
+{
+    auto* s = new QWidget(fieldArea_);
     s->setObjectName(name);
     Look::verticalGradient(s, QColor(0x1F, 0x3A, 0x6E), Qt::white);
+    fieldArea_->layout()->addWidget(s);
+    hints_.clearOver(s);
     return s;
 }
 

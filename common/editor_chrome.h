@@ -34,6 +34,12 @@ public:
 
     // The bar of tools on the left and the record box on the right.
     void addToolBar(const QList<Tool>& tools);
+    // The white field area shpCampi under the bar, and its sections (a
+    // gradient from dark blue to white), one under the other. The mouse over
+    // any of them clears the status line.
+    QWidget* addFieldArea();
+    QWidget* addSection(const QString& name);
+
     // The blue status line at the bottom, with its design text.
     void addStatusLine(const QString& designText);
 
@@ -43,8 +49,6 @@ public:
     // at every showing, and the main menu back when it closes.
     void connectCycle(RecordCycle& cycle);
 
-    // A section band: gradient from dark blue to white.
-    static QWidget* section(QWidget* parent, const QString& name);
     // A caption label over its edit, the label as the edit's buddy.
     static QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy);
     // An edit of the editors: bold Verdana 12, its maximum length the field's capacity.
@@ -56,6 +60,7 @@ private:
     QWidget* form_;
     QLabel* panInfo_;  // placed by addStatusLine
     QLabel* lblPosizione_ = nullptr;
+    QWidget* fieldArea_ = nullptr;
     StatusHints hints_;
     QWidget* panel_;
     QVBoxLayout* layout_;

@@ -34,18 +34,12 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
         {QStringLiteral("btnNuovo"), QStringLiteral("btnDuplica"), QStringLiteral("btnSalva"), QStringLiteral("btnTrova"),
          QStringLiteral("btnAllega"), QStringLiteral("btnAnteprima"), QStringLiteral("btnStampa"),
          QStringLiteral("btnEsporta"), QStringLiteral("btnGuida"), QStringLiteral("btnEsci")}));
-    QWidget* panel = chrome_->panel();
     StatusHints& hints = chrome_->hints();
 
-    auto* campi = new QWidget(panel);
-    campi->setObjectName(QStringLiteral("shpCampi"));
-    Look::solid(campi, Qt::white);
-    auto* campiLayout = new QVBoxLayout(campi);
-    campiLayout->setContentsMargins(8, 8, 8, 8);
-    chrome_->layout()->addWidget(campi);
+    chrome_->addFieldArea();
 
     // Section 1: name and day with their imports, period, site.
-    QWidget* sez1 = EditorChrome::section(campi, QStringLiteral("shpSez01"));
+    QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
     QToolButton* impNome = EditorFields::importButton(sez1, QStringLiteral("impNome"),
                                                       QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
@@ -64,20 +58,18 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     grid1->setColumnStretch(1, 2);
     grid1->setColumnStretch(2, 3);
     grid1->setColumnStretch(3, 3);
-    campiLayout->addWidget(sez1);
 
     // Section 2: the instructions.
-    QWidget* sez2 = EditorChrome::section(campi, QStringLiteral("shpSez02"));
+    QWidget* sez2 = chrome_->addSection(QStringLiteral("shpSez02"));
     auto* grid2 = new QGridLayout(sez2);
     QLineEdit* disposizioni = EditorFields::captioned(sez2, grid2, 0, 0, TSchedaTurni, "Disposizioni",
                                                       QStringLiteral("lblCampo004"),
                                                       QStringLiteral("Disposizioni organizzative:"), true);
     grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::calendar(48)), 0, 1, 2, 1);
     grid2->setColumnStretch(0, 1);
-    campiLayout->addWidget(sez2);
 
     // Section 3: headings, the twelve slotEdits with their workers, the notes.
-    QWidget* sez3 = EditorChrome::section(campi, QStringLiteral("shpSez03"));
+    QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
     grid3->setVerticalSpacing(2);
     grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"), QStringLiteral("DALLE ORE")), 0, 0);
@@ -94,11 +86,8 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     grid3->addWidget(annotazioni, 13, 2, 1, 2);
     grid3->setColumnStretch(2, 1);
     grid3->setColumnStretch(3, 1);
-    campiLayout->addWidget(sez3);
 
     chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    for (QWidget* w : {campi, sez1, sez2, sez3})
-        hints.clearOver(w);
     hints.hint(impNome, QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
     hints.hint(impData, QStringLiteral("Importa una data dal calendario."));
     hints.hint(txtData_, QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));

@@ -35,17 +35,11 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
                                                      QStringLiteral("btnAllega"), QStringLiteral("btnStampa"),
                                                      QStringLiteral("btnEsporta"), QStringLiteral("btnGuida"),
                                                      QStringLiteral("btnEsci")}));
-    QWidget* panel = chrome_->panel();
 
-    auto* campi = new QWidget(panel);
-    campi->setObjectName(QStringLiteral("shpCampi"));
-    Look::solid(campi, Qt::white);
-    auto* campiLayout = new QVBoxLayout(campi);
-    campiLayout->setContentsMargins(8, 8, 8, 8);
-    chrome_->layout()->addWidget(campi);
+    chrome_->addFieldArea();
 
     // Section 1: name, period and site side by side.
-    QWidget* sez1 = EditorChrome::section(campi, QStringLiteral("shpSez01"));
+    QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
     QList<QWidget*> chain;
     chain << EditorFields::captioned(sez1, grid1, 0, 0, TSchedaOrario, "Nome", QStringLiteral("lblCampo001"),
@@ -54,10 +48,9 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
                                      QStringLiteral("Periodo validità:"), true)
           << EditorFields::captioned(sez1, grid1, 0, 2, TSchedaOrario, "Sede", QStringLiteral("lblCampo003"),
                                      QStringLiteral("Sede operativa:"), true);
-    campiLayout->addWidget(sez1);
 
     // Section 2: the instructions, with the picture at the right.
-    QWidget* sez2 = EditorChrome::section(campi, QStringLiteral("shpSez02"));
+    QWidget* sez2 = chrome_->addSection(QStringLiteral("shpSez02"));
     auto* grid2 = new QGridLayout(sez2);
     QLineEdit* disposizioni = EditorFields::captioned(sez2, grid2, 0, 0, TSchedaOrario, "Disposizioni",
                                                       QStringLiteral("lblCampo004"),
@@ -65,10 +58,9 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::clock(48)), 0, 1, 2, 1);
     grid2->setColumnStretch(0, 1);
     chain.append(disposizioni);
-    campiLayout->addWidget(sez2);
 
     // Section 3: twelve slots, then the notes.
-    QWidget* sez3 = EditorChrome::section(campi, QStringLiteral("shpSez03"));
+    QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
     grid3->setVerticalSpacing(2);
     grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:")), 0, 0);
@@ -81,11 +73,8 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     grid3->addWidget(annotazioni, 13, 2);
     grid3->setColumnStretch(2, 1);
     chain.append(annotazioni);
-    campiLayout->addWidget(sez3);
 
     chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    for (QWidget* w : {campi, sez1, sez2, sez3})
-        chrome_->hints().clearOver(w);
 
     EditorFields::attachmentLabels(this);
 
