@@ -90,6 +90,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
 void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    Look::centreOnScreen(this);
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();

@@ -4,10 +4,20 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
 namespace Look {
+
+void centreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
 
 void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom)
 {

@@ -15,6 +15,7 @@ namespace Look {
 inline constexpr Qt::WindowFlags kWithoutCloseButton =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
+void centreOnScreen(QWidget* window);
 void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 void solid(QWidget* widget, const QColor& colour);
 // A clickable image with the hand cursor; its accessible name is its hint.

@@ -100,6 +100,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
 void TfrmPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    Look::centreOnScreen(this);
     txtPassword->setFocus();
 }
 

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -165,11 +164,7 @@ int ExportWindow::column(const QString& name) const
 
 void ExportWindow::shown()
 {
-    if (QScreen* screen = form_->screen()) {
-        QRect frame = form_->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form_->move(frame.topLeft());
-    }
+    Look::centreOnScreen(form_);
     if (!filled_) {
         filled_ = true;
         fill();
