@@ -33,8 +33,12 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : path_(path), rec
     }
     const QByteArray native = QFile::encodeName(path);
     fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0 && errno == ENOENT)
+    if (fd_ < 0 && errno == ENOENT) {
         fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Another workstation created it in the meantime: open theirs.
+        if (fd_ < 0 && errno == EEXIST)
+            fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    }
     if (fd_ < 0)
         fail(path, "cannot open");
     struct stat st;

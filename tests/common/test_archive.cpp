@@ -192,8 +192,8 @@ private slots:
         b.start(helper, {path, QStringLiteral("500"), QStringLiteral("B")});
         QVERIFY(a.waitForFinished(120000));
         QVERIFY(b.waitForFinished(120000));
-        QCOMPARE(a.exitCode(), 0);
-        QCOMPARE(b.exitCode(), 0);
+        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
 
         QCOMPARE(QFileInfo(path).size(), qint64(1000) * kSize);
         ArchiveFile file(path, kSize);
