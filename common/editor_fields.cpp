@@ -72,6 +72,16 @@ bool requireName(QLineEdit* txtNome)
     return false;
 }
 
+QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPixmap& picture)
+{
+    auto* grid = new QGridLayout(section);
+    QLineEdit* e = captioned(section, grid, 0, 0, schema, "Disposizioni", QStringLiteral("lblCampo004"),
+                             QStringLiteral("Disposizioni organizzative:"), true);
+    grid->addWidget(Look::picture(section, QStringLiteral("icoTurni"), picture), 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    return e;
+}
+
 QToolButton* importButton(QWidget* parent, const QString& name, const QString& accessibleName)
 {
     return Look::imageButton(parent, name, Look::standard(QStyle::SP_ArrowDown), accessibleName, 18);

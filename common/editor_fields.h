@@ -4,6 +4,7 @@
 
 class QGridLayout;
 class QLineEdit;
+class QPixmap;
 class QToolButton;
 class QWidget;
 struct RecordSchema;
@@ -24,6 +25,10 @@ QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& capti
 QLineEdit* captioned(QWidget* parent, QGridLayout* grid, int row, int column, const RecordSchema& schema,
                      const char* field, const QString& captionName, const QString& caption, bool highlight,
                      QWidget* besideEdit = nullptr);
+
+// The instructions section's content: the captioned edit of the field
+// "Disposizioni" with its highlight, and the decorative picture at its right.
+QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPixmap& picture);
 
 // One slot row per shift from `firstRow` on: start, end, [workers + button,] activity.
 // Returns the edits in keyboard order; the worker buttons are "impLavoratoreNN".

@@ -60,13 +60,8 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     grid1->setColumnStretch(3, 3);
 
     // Section 2: the instructions.
-    QWidget* sez2 = chrome_->addSection(QStringLiteral("shpSez02"));
-    auto* grid2 = new QGridLayout(sez2);
-    QLineEdit* disposizioni = EditorFields::captioned(sez2, grid2, 0, 0, TSchedaTurni, "Disposizioni",
-                                                      QStringLiteral("lblCampo004"),
-                                                      QStringLiteral("Disposizioni organizzative:"), true);
-    grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::calendar(48)), 0, 1, 2, 1);
-    grid2->setColumnStretch(0, 1);
+    QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaTurni,
+                                                         Pictures::calendar(48));
 
     // Section 3: headings, the twelve slotEdits with their workers, the notes.
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));

@@ -50,13 +50,8 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
                                      QStringLiteral("Sede operativa:"), true);
 
     // Section 2: the instructions, with the picture at the right.
-    QWidget* sez2 = chrome_->addSection(QStringLiteral("shpSez02"));
-    auto* grid2 = new QGridLayout(sez2);
-    QLineEdit* disposizioni = EditorFields::captioned(sez2, grid2, 0, 0, TSchedaOrario, "Disposizioni",
-                                                      QStringLiteral("lblCampo004"),
-                                                      QStringLiteral("Disposizioni organizzative:"), true);
-    grid2->addWidget(Look::picture(sez2, QStringLiteral("icoTurni"), Pictures::clock(48)), 0, 1, 2, 1);
-    grid2->setColumnStretch(0, 1);
+    QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaOrario,
+                                                         Pictures::clock(48));
     chain.append(disposizioni);
 
     // Section 3: twelve slots, then the notes.
