@@ -16,13 +16,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// A field written by hand: length byte, then the bytes.
-void put(QByteArray& image, int offset, const QByteArray& text, int length = -1)
-{
-    image[offset] = static_cast<char>(length < 0 ? text.size() : length);
-    image.replace(offset + 1, text.size(), text);
-}
 }
 
 class TestArchive : public QObject {
@@ -83,16 +76,16 @@ private slots:
         r.setText("Desc03", QStringLiteral("Circolare"));
 
         QByteArray image(3757, '\0');
-        put(image, 0, "Turno estivo");
-        put(image, 51, "Giugno - Settembre");
-        put(image, 102, "Sede \xe8 centrale");
-        put(image, 153, "Costo 5 \x80");
-        put(image, 404, "Nessuna");
-        put(image, 655 + 133 * 6, "14:00");
-        put(image, 661 + 133 * 6, "20:00");
-        put(image, 667 + 133 * 11, "Chiusura");
-        put(image, 2753, "/home/utente/Documenti/turni.pdf");
-        put(image, 3506, "Circolare");
+        TestSupport::putField(image, 0, "Turno estivo");
+        TestSupport::putField(image, 51, "Giugno - Settembre");
+        TestSupport::putField(image, 102, "Sede \xe8 centrale");
+        TestSupport::putField(image, 153, "Costo 5 \x80");
+        TestSupport::putField(image, 404, "Nessuna");
+        TestSupport::putField(image, 655 + 133 * 6, "14:00");
+        TestSupport::putField(image, 661 + 133 * 6, "20:00");
+        TestSupport::putField(image, 667 + 133 * 11, "Chiusura");
+        TestSupport::putField(image, 2753, "/home/utente/Documenti/turni.pdf");
+        TestSupport::putField(image, 3506, "Circolare");
         QCOMPARE(r.bytes(), image);
     }
 
@@ -101,11 +94,11 @@ private slots:
         TestSupport::ProgramFolder folder;
         QByteArray first(kSize, '\x5A');  // the bytes after each text are rubbish
         for (int f = 0; f < TSchedaOrario.count; ++f)
-            put(first, TSchedaOrario.offset(f), "", 0);
-        put(first, 0, "  Mattina \t");
-        put(first, 51, "abcdefghij", 200);  // length beyond the capacity of 50
+            TestSupport::putField(first, TSchedaOrario.offset(f), "", 0);
+        TestSupport::putField(first, 0, "  Mattina \t");
+        TestSupport::putField(first, 51, "abcdefghij", 200);  // length beyond the capacity of 50
         QByteArray second(kSize, '\0');
-        put(second, 0, "Sera");
+        TestSupport::putField(second, 0, "Sera");
         writeFile(folder.path("Orari.pro"), first + second + QByteArray(100, '\x7F'));
 
         ArchiveFile file(folder.path("Orari.pro"), kSize);

@@ -29,12 +29,6 @@ QLabel* label(const char* name) { return frmTurni->findChild<QLabel*>(QString::f
 QToolButton* button(const char* name) { return frmTurni->findChild<QToolButton*>(QString::fromLatin1(name)); }
 QString position() { return label("lblPosizione")->text(); }
 
-void put(QByteArray& image, int offset, const QByteArray& text)
-{
-    image[offset] = static_cast<char>(text.size());
-    image.replace(offset + 1, text.size(), text);
-}
-
 Record recordAt(const QString& path, int n)
 {
     ArchiveFile file(path, TSchedaTurni.size());
@@ -85,10 +79,10 @@ private slots:
         QCOMPARE(Messages::shown()[0].text, ArchiveMessages::inserted());
 
         QByteArray image(5220, '\0');
-        put(image, 0, "Turno di Natale");
-        put(image, 51, "25/12/2026");
-        put(image, 1464, "14:00");
-        put(image, 3593, "Niccol\xf2 Bell\xe8");
+        TestSupport::putField(image, 0, "Turno di Natale");
+        TestSupport::putField(image, 51, "25/12/2026");
+        TestSupport::putField(image, 1464, "14:00");
+        TestSupport::putField(image, 3593, "Niccol\xf2 Bell\xe8");
         QCOMPARE(TestSupport::readBytes(folder.path("2026.ore")), image);
     }
 

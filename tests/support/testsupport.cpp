@@ -78,6 +78,12 @@ QString run(const QString& program, const QStringList& args)
 }
 }
 
+void putField(QByteArray& image, int offset, const QByteArray& text, int length)
+{
+    image[offset] = static_cast<char>(length < 0 ? text.size() : length);
+    image.replace(offset + 1, text.size(), text);
+}
+
 bool havePoppler()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()

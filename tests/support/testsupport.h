@@ -32,6 +32,10 @@ void typeText(QWidget* widget, const QString& text);
 // The mouse enters the widget (what a status line listens to).
 void hover(QWidget* widget);
 
+// Writes a fixed-text field by hand into a record image: the length byte
+// (the text's, unless given), then the bytes.
+void putField(QByteArray& image, int offset, const QByteArray& text, int length = -1);
+
 // What poppler's tools read in a PDF file.
 struct PdfInfo {
     int pages = 0;
