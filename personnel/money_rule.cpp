@@ -1,0 +1,65 @@
+#include "personnel/money_rule.h"
+#include "app/regional.h"
+#include "app/textrules.h"
+#include <cmath>
+
+double Rounder(double x, int d)
+{
+    long double f = 1;
+    for (int i = 0; i < d; ++i)
+        f *= 10;
+    return static_cast<double>(std::trunc(static_cast<long double>(x) * f + 0.5L) / f);
+}
+
+namespace {
+// An amount as the regional settings read it: an optional sign, digits with
+// one decimal comma, blanks around. No thousands separators, no exponent.
+bool toNumber(const QString& text, double& value)
+{
+    const QString t = text.trimmed();
+    QString c;
+    int digits = 0;
+    bool comma = false;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch.isDigit() && ch.unicode() < 128) {
+            ++digits;
+            c += ch;
+        } else if (ch == Regional::decimalSeparator() && !comma) {
+            comma = true;
+            c += QLatin1Char('.');
+        } else if ((ch == QLatin1Char('-') || ch == QLatin1Char('+')) && i == 0) {
+            c += ch;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    bool ok = false;
+    value = c.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+}
+
+namespace MoneyRule {
+
+QString apply(const QString& text)
+{
+    const QString zero = QStringLiteral("0") + Regional::decimalSeparator() + QStringLiteral("00");
+    double x = 0;
+    if (TextRules::isBlank(text) || !toNumber(text, x))
+        return zero;
+    // The shortest general form, at most 15 significant digits.
+    QString s = QString::number(Rounder(x, 4), 'g', 15);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    s.replace(QLatin1Char('.'), Regional::decimalSeparator());
+    const int comma = s.indexOf(Regional::decimalSeparator());
+    if (comma < 0)
+        s += Regional::decimalSeparator() + QStringLiteral("00");
+    else if (comma == s.size() - 2)
+        s += QLatin1Char('0');
+    return s;
+}
+}
