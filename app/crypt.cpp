@@ -7,9 +7,12 @@ constexpr std::uint16_t kInitialKey = 0x7C5D;
 constexpr std::uint16_t kMultiplier = 0xA3E1;
 constexpr std::uint16_t kIncrement = 0xD2B5;
 
+// In unsigned 32-bit arithmetic: the bytes and the key would otherwise be
+// promoted to int, whose product overflows.
 std::uint16_t nextKey(std::uint8_t scrambled, std::uint16_t key)
 {
-    return static_cast<std::uint16_t>((scrambled + key) * kMultiplier + kIncrement);
+    const std::uint32_t sum = std::uint32_t{scrambled} + key;
+    return static_cast<std::uint16_t>(sum * kMultiplier + kIncrement);
 }
 
 int hexDigit(QChar c)

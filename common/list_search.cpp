@@ -187,7 +187,6 @@ namespace {
 // missing character packs as 0, so a line sorts before its longer lines. The
 // lines themselves are read only where 32 characters agree.
 constexpr int kWords = 8;
-constexpr int kPacked = kWords * 4;
 
 class SortKeys {
 public:

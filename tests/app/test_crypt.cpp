@@ -12,6 +12,9 @@ private slots:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("one letter") << "A" << "3D";
         QTest::newRow("first-access password") << "BRAVOMELOGRANO" << "3E55477FF6785ABAA34419E10AA4";
+        // The key's arithmetic at its widest: high bytes and a key near 0xFFFF.
+        QTest::newRow("high bytes") << QString::fromLatin1("\xff\xff\xff\xff\xff\xff\xe8Z\0", 9)
+                                    << "83CC61BCC6D3B21E46";
     }
     void knownVectors()
     {
