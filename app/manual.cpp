@@ -1,6 +1,7 @@
 #include "app/manual.h"
-#include "app/help_texts.h"
-#include "app/look.h"
+#include "common/help_texts.h"
+#include "base/look.h"
+#include "base/pictures.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
 #include "app/password_store.h"
 #include "app/crypt.h"
-#include "app/program.h"
+#include "base/program.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,8 +1,9 @@
 #include "app/splash.h"
-#include "app/look.h"
-#include "app/misc.h"
+#include "base/look.h"
+#include "base/misc.h"
 #include "app/shell.h"
 #include "common/clickable_label.h"
+#include "base/pictures.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -41,7 +42,7 @@ TfrmSplash::TfrmSplash(QWidget* owner)
     QFont f(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     lnkWeb->setFont(f);
-    colourLink(linkColour());
+    Look::setTextColour(lnkWeb, Look::linkColour());
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
     linkRow->addWidget(imgWeb);
@@ -52,25 +53,15 @@ TfrmSplash::TfrmSplash(QWidget* owner)
 
     for (ClickableLabel* l : {lnkWeb, imgWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
-        connect(l, &ClickableLabel::pressed, this, [this] { colourLink(pressedColour()); });
-        connect(l, &ClickableLabel::released, this, [this] { colourLink(linkColour()); });
+        connect(l, &ClickableLabel::pressed, this, [this] { Look::setTextColour(lnkWeb, Look::pressedLinkColour()); });
+        connect(l, &ClickableLabel::released, this, [this] { Look::setTextColour(lnkWeb, Look::linkColour()); });
     }
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(661, 467);
 }
 
-QColor TfrmSplash::linkColour() { return QColor::fromRgba(0xFF00008B); }
-QColor TfrmSplash::pressedColour() { return QColor::fromRgba(0xFFFFA500); }
-
-void TfrmSplash::colourLink(const QColor& colour)
-{
-    QPalette p = lnkWeb->palette();
-    p.setColor(QPalette::WindowText, colour);
-    lnkWeb->setPalette(p);
-}
-
 void TfrmSplash::lnkWebClick()
 {
-    colourLink(linkColour());
+    Look::setTextColour(lnkWeb, Look::linkColour());
     TMisc::Open(Shell::webSite());
 }

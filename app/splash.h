@@ -14,11 +14,5 @@ public:
     ClickableLabel* imgWeb;
     QPushButton* btnChiudi;
 
-    static QColor linkColour();     // dark blue
-    static QColor pressedColour();  // orange
-
     void lnkWebClick();
-
-private:
-    void colourLink(const QColor& colour);
 };

@@ -3,10 +3,13 @@
 #include "app/cambia_password.h"
 #include "app/menu_registro.h"
 #include "app/password.h"
-#include "app/regional.h"
+#include "app/shell.h"
+#include "base/regional.h"
+#include "base/window_events.h"
 #include "daily/turni.h"
 #include "personnel/istruttori.h"
 #include "timetables/orari.h"
+#include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
 
 TfrmPassword* frmPassword = nullptr;
@@ -30,6 +33,13 @@ void createWindows()
     frmMenuRegistro = new TfrmMenuRegistro;
     frmTurni = new TfrmTurni;
     frmSettimanale = new TfrmSettimanale;
+
+    // Closing an archive editor brings the main menu back.
+    for (QWidget* editor : {static_cast<QWidget*>(frmIstruttori), static_cast<QWidget*>(frmOrari),
+                            static_cast<QWidget*>(frmTurni), static_cast<QWidget*>(frmSettimanale)})
+        WindowEvents::onClose(editor, [editor] { Shell::backToMainMenu(editor); });
+    // The pickers that one archive's editor opens on another archive.
+    frmTurni->openTimetablePicker = &TfrmTrovaOrari::open;
 }
 
 void destroyWindows()

@@ -10,7 +10,8 @@
 // from the same warm cache; the three take turns, so that a machine whose
 // speed drifts slows them alike. A search's list is freed outside the timing
 // (a window keeps it).
-#include "app/program.h"
+#include "base/program.h"
+#include "base/textrules.h"
 #include "common/archive_file.h"
 #include "common/list_search.h"
 #include "common/record.h"
@@ -62,7 +63,7 @@ void writeArchive(const QString& path, int n)
         r.setText("Disposizioni", words(rng, 12));
         r.setText("Annotazioni", words(rng, rng.bounded(0, 10)));
         for (int s = 1; s <= 12; ++s) {
-            const QString nn = QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+            const QString nn = TextRules::two(s);
             r.setText(qPrintable(QStringLiteral("Inizio") + nn), QStringLiteral("%1:00").arg(6 + s));
             r.setText(qPrintable(QStringLiteral("Fine") + nn), QStringLiteral("%1:00").arg(7 + s));
             r.setText(qPrintable(QStringLiteral("Attivita") + nn), words(rng, 4));

@@ -1,5 +1,5 @@
 #include "common/archive_messages.h"
-#include "app/messages.h"
+#include "base/messages.h"
 
 namespace ArchiveMessages {
 QString accessError()

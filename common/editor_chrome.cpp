@@ -1,8 +1,8 @@
 #include "common/editor_chrome.h"
-#include "app/look.h"
-#include "app/shell.h"
+#include "base/look.h"
+#include "base/window_events.h"
 #include "common/record_cycle.h"
-#include <QEvent>
+#include "base/pictures.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,72 +11,52 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Arrow {
-    const char* name;
-    QStyle::StandardPixmap icon;
+using Tool = EditorChrome::Tool;
+
+// Every tool of a role looks and reads the same in every editor.
+struct RoleLook {
+    int picture;  // a QStyle::StandardPixmap, or one of our drawings below
     const char* hint;
 };
-const Arrow kArrows[] = {
-    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", QStyle::SP_ArrowBack, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", QStyle::SP_ArrowForward, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", QStyle::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio."},
-};
+constexpr int kPaperclip = -1;
+constexpr int kSpreadsheet = -2;
 
-// The tools of the editors, with their pictures and hints.
-struct KnownTool {
-    const char* name;
-    int icon;  // a QStyle::StandardPixmap, or one of our drawings below
-    const char* hint;
-    const char* caption;
-};
-const KnownTool kKnownTools[] = {
-    {"btnNuovo", QStyle::SP_FileIcon, "Prepara la schermata per la registrazione di una nuova scheda.", ""},
-    {"btnDuplica", QStyle::SP_FileDialogNewFolder,
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", ""},
-    {"btnSalva", QStyle::SP_DialogSaveButton, "Salva la scheda corrente in archivio.", ""},
-    {"btnTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", ""},
-    {"btnAllega", -1, "Allega file alla scheda corrente.", "Allega"},
-    {"btnAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.", "Anteprima"},
-    {"btnStampa", QStyle::SP_FileDialogDetailedView, "Stampa la scheda corrente.", "Stampa"},
-    {"btnEsporta", -2, "Esporta le schede in archivio in un file di Microsoft Excel.", ""},
-    {"btnGuida", QStyle::SP_DialogHelpButton, "Visualizza la guida in linea.", ""},
-    {"btnEsci", QStyle::SP_DialogCloseButton, "Esci da questa schermata di lavoro.", ""},
-};
-}
-
-namespace {
-QIcon iconOf(int icon)
+RoleLook lookOf(Tool::Role role)
 {
-    if (icon == -1)
-        return QIcon(Pictures::paperclip(64));
-    if (icon == -2)
-        return QIcon(Pictures::spreadsheet(64));
-    return Look::standard(icon);
-}
-}
-
-namespace {
-// Each showing of an editor starts a new record; closing it brings the main
-// menu back. Nothing is asked about unsaved edits.
-class ShowAndClose : public QObject {
-public:
-    ShowAndClose(QWidget* form, RecordCycle& cycle) : QObject(form), form_(form), cycle_(cycle) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            cycle_.newRecord();
-        else if (event->type() == QEvent::Close)
-            Shell::backToMainMenu(form_);
-        return false;
+    switch (role) {
+    case Tool::New: return {QStyle::SP_FileIcon, "Prepara la schermata per la registrazione di una nuova scheda."};
+    case Tool::Duplicate:
+        return {QStyle::SP_FileDialogNewFolder,
+                "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."};
+    case Tool::Save: return {QStyle::SP_DialogSaveButton, "Salva la scheda corrente in archivio."};
+    case Tool::Find: return {QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio."};
+    case Tool::Attach: return {kPaperclip, "Allega file alla scheda corrente."};
+    case Tool::Preview:
+        return {QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente."};
+    case Tool::Print: return {QStyle::SP_FileDialogDetailedView, "Stampa la scheda corrente."};
+    case Tool::Export: return {kSpreadsheet, "Esporta le schede in archivio in un file di Microsoft Excel."};
+    case Tool::Expiring:
+        return {QStyle::SP_MessageBoxWarning, "Visualizza il riepilogo dei contratti in scadenza o scaduti."};
+    case Tool::Help: return {QStyle::SP_DialogHelpButton, "Visualizza la guida in linea."};
+    case Tool::Exit: return {QStyle::SP_DialogCloseButton, "Esci da questa schermata di lavoro."};
+    case Tool::First: return {QStyle::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio."};
+    case Tool::Previous: return {QStyle::SP_ArrowBack, "Visualizza la scheda precedente in archivio."};
+    case Tool::Next: return {QStyle::SP_ArrowForward, "Visualizza la scheda successiva in archivio."};
+    case Tool::Last: return {QStyle::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio."};
     }
+    return {QStyle::SP_FileIcon, ""};
+}
 
-private:
-    QWidget* form_;
-    RecordCycle& cycle_;
-};
+QIcon pictureOf(int picture)
+{
+    if (picture == kPaperclip)
+        return QIcon(Pictures::paperclip(64));
+    if (picture == kSpreadsheet)
+        return QIcon(Pictures::spreadsheet(64));
+    return Look::standard(picture);
+}
+
+bool isArrow(Tool::Role role) { return role >= Tool::First; }
 }
 
 EditorChrome::EditorChrome(QWidget* form, int panelWidth)
@@ -102,62 +82,58 @@ EditorChrome::EditorChrome(QWidget* form, int panelWidth)
     layout_->setSpacing(6);
 }
 
-QList<EditorChrome::Tool> EditorChrome::standardTools(const QStringList& names)
+EditorChrome::Group EditorChrome::arrows(const QString& name)
 {
-    QList<Tool> tools;
-    for (const QString& name : names)
-        for (const KnownTool& k : kKnownTools)
-            if (name == QLatin1String(k.name))
-                tools.append({name, iconOf(k.icon), QString::fromUtf8(k.hint), QString::fromUtf8(k.caption)});
-    return tools;
+    return {name,
+            {{Tool::First, QStringLiteral("cmdPrimo")},
+             {Tool::Previous, QStringLiteral("cmdIndietro")},
+             {Tool::Next, QStringLiteral("cmdAvanti")},
+             {Tool::Last, QStringLiteral("cmdUltimo")}}};
 }
 
-void EditorChrome::addToolBar(const QList<Tool>& tools)
+void EditorChrome::addToolBar(const QList<Group>& groups)
 {
-    auto* top = new QHBoxLayout;
-    auto* bar = new QWidget(panel_);
-    bar->setObjectName(QStringLiteral("shpPulsanti"));
-    Look::solid(bar, Qt::white);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(6, 4, 6, 4);
-    for (const Tool& t : tools) {
-        QToolButton* b = Look::imageButton(bar, t.name, t.icon, t.hint, 36);
-        if (!t.caption.isEmpty()) {
-            b->setText(t.caption);
-            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            b->setFont(Look::verdana(11, true));
+    auto* row = new QHBoxLayout;
+    for (const Group& g : groups) {
+        auto* box = new QWidget(panel_);
+        box->setObjectName(g.name);
+        Look::solid(box, Qt::white);
+        auto* boxLayout = new QHBoxLayout(box);
+        boxLayout->setContentsMargins(6, 4, 6, 4);
+        for (const Tool& t : g.tools) {
+            if (t.role == Tool::Next) {
+                lblPosizione_ = new QLabel(box);
+                lblPosizione_->setObjectName(QStringLiteral("lblPosizione"));
+                lblPosizione_->setAlignment(Qt::AlignCenter);
+                lblPosizione_->setFont(Look::verdana(12, true));
+                lblPosizione_->setMinimumWidth(60);
+                lblPosizione_->setAccessibleName(QStringLiteral("Numero scheda"));
+                boxLayout->addWidget(lblPosizione_);
+            }
+            const RoleLook look = lookOf(t.role);
+            const QString hint = QString::fromUtf8(look.hint);
+            QToolButton* b = Look::imageButton(box, t.name, pictureOf(look.picture), hint, isArrow(t.role) ? 28 : 36);
+            if (!t.caption.isEmpty()) {
+                b->setText(t.caption);
+                b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                b->setFont(Look::verdana(11, true));
+            }
+            boxLayout->addWidget(b);
+            hints_.hint(b, hint);
+            byRole_.insert(t.role, b);
+            if (t.action)
+                QObject::connect(b, &QToolButton::clicked, form_, t.action);
+            else if (t.role == Tool::Exit)
+                QObject::connect(b, &QToolButton::clicked, form_, &QWidget::close);
         }
-        barLayout->addWidget(b);
-        hints_.hint(b, t.hint);
+        if (g.stretch)
+            boxLayout->addStretch();
+        row->addWidget(box, g.stretch ? 1 : 0);
+        hints_.clearOver(box);
     }
-    barLayout->addStretch();
-    top->addWidget(bar, 1);
-
-    auto* box = new QWidget(panel_);
-    box->setObjectName(QStringLiteral("shpRecord"));
-    Look::solid(box, Qt::white);
-    auto* boxLayout = new QHBoxLayout(box);
-    boxLayout->setContentsMargins(6, 4, 6, 4);
-    for (int i = 0; i < 4; ++i) {
-        const Arrow& a = kArrows[i];
-        if (i == 2) {
-            lblPosizione_ = new QLabel(box);
-            lblPosizione_->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione_->setAlignment(Qt::AlignCenter);
-            lblPosizione_->setFont(Look::verdana(12, true));
-            lblPosizione_->setMinimumWidth(60);
-            lblPosizione_->setAccessibleName(QStringLiteral("Numero scheda"));
-            boxLayout->addWidget(lblPosizione_);
-        }
-        QToolButton* b = Look::imageButton(box, QString::fromLatin1(a.name), Look::standard(a.icon),
-                                           QString::fromUtf8(a.hint), 28);
-        boxLayout->addWidget(b);
-        hints_.hint(b, QString::fromUtf8(a.hint));
-    }
-    top->addWidget(box);
-    layout_->addLayout(top);
-    for (QWidget* w : {form_, panel_, bar, box})
-        hints_.clearOver(w);
+    layout_->addLayout(row);
+    hints_.clearOver(form_);
+    hints_.clearOver(panel_);
 }
 
 void EditorChrome::addStatusLine(const QString& designText)
@@ -177,16 +153,17 @@ QToolButton* EditorChrome::tool(const QString& name) const { return panel_->find
 
 void EditorChrome::connectCycle(RecordCycle& cycle)
 {
-    const std::pair<const char*, void (RecordCycle::*)()> actions[] = {
-        {"btnNuovo", &RecordCycle::newRecord}, {"btnSalva", &RecordCycle::save},
-        {"btnDuplica", &RecordCycle::duplicate}, {"cmdPrimo", &RecordCycle::first},
-        {"cmdIndietro", &RecordCycle::previous}, {"cmdAvanti", &RecordCycle::next},
-        {"cmdUltimo", &RecordCycle::last},
+    const std::pair<Tool::Role, void (RecordCycle::*)()> actions[] = {
+        {Tool::New, &RecordCycle::newRecord},       {Tool::Save, &RecordCycle::save},
+        {Tool::Duplicate, &RecordCycle::duplicate}, {Tool::First, &RecordCycle::first},
+        {Tool::Previous, &RecordCycle::previous},   {Tool::Next, &RecordCycle::next},
+        {Tool::Last, &RecordCycle::last},
     };
-    for (const auto& [name, action] : actions)
-        if (QToolButton* b = tool(QString::fromLatin1(name)))
-            QObject::connect(b, &QToolButton::clicked, form_, [&cycle, action = action] { (cycle.*action)(); });
-    form_->installEventFilter(new ShowAndClose(form_, cycle));
+    for (const auto& [role, action] : actions)
+        if (QToolButton* b = byRole_.value(role))
+            QObject::connect(b, &QToolButton::clicked, &cycle, [&cycle, action = action] { (cycle.*action)(); });
+    // Each showing starts a new record; nothing is asked about unsaved edits.
+    WindowEvents::onShow(form_, [&cycle] { cycle.newRecord(); });
 }
 
 QWidget* EditorChrome::addFieldArea()

@@ -1,8 +1,9 @@
 #pragma once
 #include "common/status_hints.h"
-#include <QIcon>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QHBoxLayout;
 class QLabel;
@@ -12,16 +13,30 @@ class QVBoxLayout;
 class QWidget;
 class RecordCycle;
 
-// The frame that the archive editors share: the centred panel, the button
-// bar, the record box with its arrows, the status line and its hints.
+// The frame that the archive editors share: the centred panel, the bar of
+// image buttons in white groups (the browse arrows with the record number
+// among them), the field area and its sections, the status line and its
+// hints. An editor describes its tools by role; the frame gives each its
+// picture and hint, wires the record cycle's tools and Exit, and runs the
+// editor's own action for the others.
 class EditorChrome {
 public:
     struct Tool {
-        QString name;  // btnNuovo, ...
-        QIcon icon;
-        QString hint;
-        QString caption;  // the wide buttons show a word beside the icon
+        enum Role { New, Duplicate, Save, Find, Attach, Preview, Print, Export, Expiring, Help, Exit,
+                    First, Previous, Next, Last };
+        Role role;
+        QString name;                  // the window's own name: btnNuovo, cmdNuovo, ...
+        std::function<void()> action;  // none for the record cycle's tools and Exit
+        QString caption;               // a wide button shows this word beside its picture
     };
+    struct Group {
+        QString name;  // the white background: shpPulsanti, shpRecord, ...
+        QList<Tool> tools;
+        bool stretch = false;  // takes the width that the other groups leave
+    };
+    // The browse group: the four arrows, the record number between the second
+    // and the third.
+    static Group arrows(const QString& name = QStringLiteral("shpRecord"));
 
     // Lays the panel panContainer centred in the form; content goes into layout().
     EditorChrome(QWidget* form, int panelWidth);
@@ -32,8 +47,8 @@ public:
     QLabel* panInfo() const { return panInfo_; }
     StatusHints& hints() { return hints_; }
 
-    // The bar of tools on the left and the record box on the right.
-    void addToolBar(const QList<Tool>& tools);
+    // The groups of tools, left to right, in one row.
+    void addToolBar(const QList<Group>& groups);
     // The white field area shpCampi under the bar, and its sections (a
     // gradient from dark blue to white), one under the other. The mouse over
     // any of them clears the status line.
@@ -45,16 +60,13 @@ public:
 
     QToolButton* tool(const QString& name) const;
 
-    // Wires the form to the cycle: the tools and arrows it has, a new record
-    // at every showing, and the main menu back when it closes.
+    // Wires the cycle's tools and a new record at every showing of the form.
     void connectCycle(RecordCycle& cycle);
 
     // A caption label over its edit, the label as the edit's buddy.
     static QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy);
     // An edit of the editors: bold Verdana 12, its maximum length the field's capacity.
     static QLineEdit* edit(QWidget* parent, const QString& name, int maxLength, bool centred = false);
-    // The standard arrows and tools.
-    static QList<Tool> standardTools(const QStringList& names);
 
 private:
     QWidget* form_;
@@ -64,4 +76,5 @@ private:
     StatusHints hints_;
     QWidget* panel_;
     QVBoxLayout* layout_;
+    QHash<int, QToolButton*> byRole_;
 };

@@ -1,7 +1,7 @@
 #include "common/editor_fields.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/textrules.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/focus_highlight.h"
 #include "common/record_schema.h"
@@ -14,7 +14,7 @@
 
 namespace EditorFields {
 
-QString two(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+using TextRules::two;
 
 QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& captionName, const QString& text,
                    QWidget* buddy)

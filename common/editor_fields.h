@@ -13,8 +13,6 @@ struct RecordSchema;
 // orange column headings, and the twelve slot rows.
 namespace EditorFields {
 
-QString two(int i);  // "01" .. "12"
-
 // A caption on an orange bar; the bar holds the caption label.
 QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& captionName, const QString& text,
                    QWidget* buddy = nullptr);

@@ -1,5 +1,5 @@
 #include "common/export_file.h"
-#include "app/textrules.h"
+#include "base/textrules.h"
 #include "common/fixed_text.h"
 #include <QSaveFile>
 

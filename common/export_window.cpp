@@ -1,11 +1,14 @@
 #include "common/export_window.h"
-#include "app/guida.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/misc.h"
-#include "app/program.h"
+#include "common/guida.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/misc.h"
+#include "base/program.h"
+#include "base/window_events.h"
+#include "base/textrules.h"
 #include "common/archive_file.h"
 #include "common/export_file.h"
+#include "base/pictures.h"
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,38 +29,34 @@ const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 }
 
 namespace ExportValues {
-std::function<QString(const Record&)> field(const char* name)
+std::function<QString(const Record&)> field(const QByteArray& name)
 {
-    return [name](const Record& r) { return r.text(name); };
+    return [name](const Record& r) { return r.text(name.constData()); };
 }
 
 std::function<QString(const Record&)> slotTimes(int slot)
 {
-    const QByteArray nn = QByteArray::number(slot).rightJustified(2, '0');
-    const QByteArray start = "Inizio" + nn;
-    const QByteArray end = "Fine" + nn;
+    const QByteArray start = ("Inizio" + TextRules::two(slot)).toLatin1();
+    const QByteArray end = ("Fine" + TextRules::two(slot)).toLatin1();
     return [start, end](const Record& r) {
         return QStringLiteral("Dalle ") + r.text(start.constData()) + QStringLiteral(" alle ") + r.text(end.constData());
     };
 }
-}
 
-namespace {
-class ShowFilter : public QObject {
-public:
-    ShowFilter(QObject* parent, std::function<void()> onShow) : QObject(parent), onShow_(std::move(onShow)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            onShow_();
-        return false;
+QList<ExportDescription::Column> slotColumns(const QString& name, const QString& header, const QString& fieldPrefix,
+                                             int gridWidth, int fileWidth)
+{
+    QList<ExportDescription::Column> columns;
+    for (int k = 1; k <= 10; ++k) {
+        const QString nn = TextRules::two(k);
+        const bool timesReadOnly = k == 4 || k == 5 || k == 7 || k == 10;
+        const bool fieldReadOnly = k <= 7;
+        columns.append({QStringLiteral("colOrario") + nn, QStringLiteral("Orario %1").arg(k), 150, timesReadOnly,
+                        slotTimes(k), 200});
+        columns.append({name + nn, header.arg(k), gridWidth, fieldReadOnly, field((fieldPrefix + nn).toLatin1()), fileWidth});
     }
-
-private:
-    std::function<void()> onShow_;
-};
+    return columns;
+}
 }
 
 ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
@@ -143,7 +142,7 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
         hints_.clearOver(w);
 
     // Each showing centres the window; the first fills it.
-    form->installEventFilter(new ShowFilter(form, [this] { shown(); }));
+    WindowEvents::onShow(form, [this] { shown(); });
 
     QObject::connect(made[0], &QToolButton::clicked, form, [this] { exportFile(); });
     QObject::connect(made[1], &QToolButton::clicked, form, [this] { help(); });

@@ -35,9 +35,14 @@ struct ExportDescription {
 
 // Cell values that several exports share.
 namespace ExportValues {
-std::function<QString(const Record&)> field(const char* name);
+std::function<QString(const Record&)> field(const QByteArray& name);
 // "Dalle " + start + " alle " + end of slot 1..12, each time trimmed by itself.
 std::function<QString(const Record&)> slotTimes(int slot);
+// Slots 1 to 10 as pairs of columns: "colOrarioNN" ("Orario N", the times),
+// then name + NN (header with %1 for N) holding the field prefix + NN. Which
+// of them accept typing is the same in every export.
+QList<ExportDescription::Column> slotColumns(const QString& name, const QString& header, const QString& fieldPrefix,
+                                             int gridWidth, int fileWidth);
 }
 
 // The export window and its flow, built into a dialog from a description:

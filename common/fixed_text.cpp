@@ -1,5 +1,5 @@
 #include "common/fixed_text.h"
-#include "app/textrules.h"
+#include "base/textrules.h"
 #include <QHash>
 #include <QStringDecoder>
 #include <array>

@@ -1,5 +1,5 @@
 #include "common/list_search.h"
-#include "app/textrules.h"
+#include "base/textrules.h"
 #include "common/archive_file.h"
 #include "common/fixed_text.h"
 #include <QVarLengthArray>

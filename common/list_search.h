@@ -6,6 +6,8 @@
 #include <QVector>
 #include <functional>
 
+class QWidget;
+
 // The search of the list windows (finders, pickers, the expiring-contracts
 // list) without any window: what a list shows, in what order, and which
 // records a chosen line stands for. The windows are descriptions of it.
@@ -26,11 +28,12 @@ struct ListCriterion {
 };
 
 // What a double-click does for one mode token: the record chosen and its
-// 1-based number in the archive. Called once for every record whose line
-// equals the chosen one, in file order.
+// 1-based number in the archive, applied to the window that opened the list.
+// Called once for every record whose line equals the chosen one, in file order.
 struct ListTarget {
+    using Apply = std::function<void(QWidget* owner, const Record& record, int number)>;
     QString token;
-    std::function<void(const Record& record, int number)> apply;
+    Apply apply;
 };
 
 enum class ListVerdict { Take, Skip, Stop };
@@ -46,6 +49,8 @@ struct ListDescription {
     // there, keeping what was listed.
     std::function<ListVerdict(const Record&)> filter;
     QString printTitle;
+    // The printed list: the report layer's, handed down by the description.
+    std::function<bool(QWidget* parent, const QString& title, const QStringList& lines)> printList;
     QList<ListTarget> targets;  // by the trimmed token; an empty token for a list without one
 };
 

@@ -1,13 +1,14 @@
 #include "common/list_window.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/textrules.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/textrules.h"
+#include "base/window_events.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/field_binding.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
-#include "reports/list_report.h"
+#include "base/pictures.h"
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -38,22 +39,6 @@ QHash<QString, QString>& lastFinds()
     return texts;
 }
 
-// Our own magnifier drawing, for the decorative pictures.
-QPixmap magnifier(int size, const QColor& rim)
-{
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const qreal r = size * 0.28, c = size * 0.4;
-    g.setPen(QPen(QColor(0x5A, 0x3A, 0x1E), size / 8.0, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(c + r * 0.75, c + r * 0.75), QPointF(size * 0.9, size * 0.9));
-    g.setPen(QPen(rim, size / 12.0));
-    g.setBrush(QColor(0xD6, 0xEA, 0xF8, 200));
-    g.drawEllipse(QPointF(c, c), r, r);
-    return p;
-}
-
 QWidget* box(QWidget* parent, const QString& name, const QColor& colour)
 {
     auto* w = new QWidget(parent);
@@ -68,13 +53,6 @@ QLabel* text(QWidget* parent, const QString& name, const QString& s, int points 
     l->setFont(Look::verdana(points, bold));
     l->setWordWrap(true);
     return l;
-}
-
-void colour(QLabel* label, const QColor& c)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
@@ -124,7 +102,10 @@ ListWindow::ListWindow(QDialog* form, ListDescription description)
     lblMemory_->setObjectName(QStringLiteral("lblMemory"));
     lblMemory_->hide();
 
-    form_->installEventFilter(this);
+    WindowEvents::onShow(form_, [this] { formShow(); });
+    WindowEvents::onClose(form_, [this] { formClose(); });
+    // lstRecordsDblClick: any double-click on the list, on an item or not.
+    lstRecords_->viewport()->installEventFilter(this);
 }
 
 ListWindow::~ListWindow() = default;
@@ -138,7 +119,7 @@ void ListWindow::buildCriteriaPanel()
 
     QWidget* spiega = box(panAvvio_, QStringLiteral("shpSpiega"), Qt::white);
     auto* spiegaLayout = new QHBoxLayout(spiega);
-    spiegaLayout->addWidget(Look::picture(spiega, QStringLiteral("imgSpiega"), magnifier(56, kSteel)));
+    spiegaLayout->addWidget(Look::picture(spiega, QStringLiteral("imgSpiega"), Pictures::magnifier(56, kSteel)));
     auto* righe = new QVBoxLayout;
     righe->setSpacing(2);
     righe->addWidget(text(spiega, QStringLiteral("lblRigo04"),
@@ -156,7 +137,7 @@ void ListWindow::buildCriteriaPanel()
     auto* icons = new QVBoxLayout;
     for (int i = 1; i <= 3; ++i) {
         icons->addStretch();
-        icons->addWidget(Look::picture(sfondoCampi, QStringLiteral("icoTrova0%1").arg(i), magnifier(32, Qt::white)));
+        icons->addWidget(Look::picture(sfondoCampi, QStringLiteral("icoTrova0%1").arg(i), Pictures::magnifier(32, Qt::white)));
     }
     icons->addStretch();
     sfondoLayout->addLayout(icons);
@@ -185,7 +166,7 @@ void ListWindow::buildCriteriaPanel()
     auto* bottom = new QHBoxLayout;
     lblAttendere_ = text(panAvvio_, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), 11, true);
     lblAttendere_->setWordWrap(false);
-    colour(lblAttendere_, kDarkCyan);
+    Look::setTextColour(lblAttendere_, kDarkCyan);
     // Hidden without giving up its place, so that the buttons stay put.
     QSizePolicy keep = lblAttendere_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -243,7 +224,7 @@ void ListWindow::buildResultsPanel()
     QWidget* lente = box(panContainer_, QStringLiteral("shpLente"), kSteel);
     auto* lenteLayout = new QHBoxLayout(lente);
     lenteLayout->setContentsMargins(4, 2, 4, 2);
-    lenteLayout->addWidget(Look::picture(lente, QStringLiteral("imgLente"), magnifier(28, Qt::white)));
+    lenteLayout->addWidget(Look::picture(lente, QStringLiteral("imgLente"), Pictures::magnifier(28, Qt::white)));
     find->addWidget(lente);
     txtTrova_ = edit(panContainer_, QStringLiteral("txtTrova"));
     txtTrova_->setAccessibleName(QStringLiteral("Testo da trovare"));
@@ -272,13 +253,13 @@ void ListWindow::buildResultsPanel()
 
     QLabel* rigo03 = text(panContainer_, QStringLiteral("lblRigo03"),
                           QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), 10, true);
-    colour(rigo03, kCrimson);
+    Look::setTextColour(rigo03, kCrimson);
     layout->addWidget(rigo03);
 
     auto* bottom = new QHBoxLayout;
     if (!description_.criteria.isEmpty()) {
         lblTrovate_ = text(panContainer_, QStringLiteral("lblTrovate"), QString(), 10, true);
-        colour(lblTrovate_, kDarkCyan);
+        Look::setTextColour(lblTrovate_, kDarkCyan);
         bottom->addWidget(lblTrovate_, 1);
     } else {
         bottom->addStretch(1);
@@ -299,18 +280,11 @@ void ListWindow::buildResultsPanel()
     connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::closeForm);
-    // lstRecordsDblClick: any double-click on the list, on an item or not.
-    lstRecords_->viewport()->installEventFilter(this);
 }
 
 bool ListWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == form_) {
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            formShow();
-        else if (event->type() == QEvent::Close)
-            formClose();
-    } else if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick
+    if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick
                && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lstRecordsDblClick();
         return true;
@@ -431,7 +405,8 @@ void ListWindow::btnTrovaClick()
 void ListWindow::btnStampaClick()
 {
     // The print dialog and any failure belong to the report layer.
-    ListReport::print(form_, description_.printTitle, lines_);
+    if (description_.printList)
+        description_.printList(form_, description_.printTitle, lines_);
 }
 
 void ListWindow::lstRecordsDblClick()
@@ -440,14 +415,15 @@ void ListWindow::lstRecordsDblClick()
     if (!selected.isEmpty()) {
         const QListWidgetItem* item = selected.first();
         const QString token = TextRules::trim(lblMemory_->text());
-        std::function<void(const Record&, int)> apply;
+        ListTarget::Apply apply;
         for (const ListTarget& t : description_.targets)
             if (t.token == token)
                 apply = t.apply;
+        QWidget* owner = form_->parentWidget();
         try {
-            ListSearch::forEachEqual(description_, item->text(), [&apply](const Record& record, int number) {
+            ListSearch::forEachEqual(description_, item->text(), [&apply, owner](const Record& record, int number) {
                 if (apply)
-                    apply(record, number);
+                    apply(owner, record, number);
             });
         } catch (const ArchiveError&) {
             // Closes without a message, keeping what was applied.

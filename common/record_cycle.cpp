@@ -1,18 +1,24 @@
 #include "common/record_cycle.h"
-#include "app/messages.h"
-#include "app/textrules.h"
+#include "base/messages.h"
+#include "base/textrules.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include <QLabel>
 #include <QWidget>
 
 RecordCycle::RecordCycle(QWidget* form, QLabel* lblPosizione, Description description)
-    : form_(form),
+    : QObject(form),
+      form_(form),
       lblPosizione_(lblPosizione),
       description_(std::move(description)),
       binding_(form, *description_.schema),
       buffer_(*description_.schema)
 {
+}
+
+RecordCycle* RecordCycle::of(QWidget* form)
+{
+    return form ? form->findChild<RecordCycle*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QString RecordCycle::position() const { return TextRules::trim(lblPosizione_->text()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/field_binding.h"
 #include "common/record.h"
+#include <QObject>
 #include <functional>
 
 class QLabel;
@@ -9,8 +10,10 @@ class QWidget;
 // The record cycle that every archive editor shares: new record, save by
 // rewrite or append, the four arrows with their edge rules, duplicate, the
 // record-number label and the messages. The editor describes itself; the
-// cycle does the rest.
-class RecordCycle {
+// cycle does the rest. The form owns its cycle, and whoever holds the form
+// (a finder that loads a record into it) reaches the cycle through of().
+class RecordCycle : public QObject {
+    Q_OBJECT
 public:
     struct Description {
         const RecordSchema* schema = nullptr;
@@ -23,6 +26,9 @@ public:
     // The form's controls are found by the fields' names; lblPosizione holds
     // the record number.
     RecordCycle(QWidget* form, QLabel* lblPosizione, Description description);
+
+    // The cycle of a form, or null when the form has none.
+    static RecordCycle* of(QWidget* form);
 
     void newRecord();
     void save();

@@ -1,18 +1,17 @@
 #include "daily/exp_turni.h"
-#include "app/textrules.h"
-#include "app/windows.h"
+#include "base/textrules.h"
 #include "common/export_window.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
 #include <QLabel>
 
-ExportDescription TfrmExpTurni::description()
+ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)
 {
     ExportDescription d;
     d.formName = QStringLiteral("frmExpTurni");
     d.caption = QStringLiteral(" Esporta archivio turni di lavoro in Microsoft Excel");
     d.schema = &TSchedaTurni;
-    d.archivePath = [] { return TextRules::trim(frmTurni->lblFile->text()); };
+    d.archivePath = [editor] { return editor->archivePath(); };
     d.fileName = QStringLiteral("Turni_Lavoro.xls");
     d.worksheet = QStringLiteral("Turni Lavoro");
 
@@ -24,18 +23,8 @@ ExportDescription TfrmExpTurni::description()
         {QStringLiteral("colDisposizioni"), QStringLiteral("Disposizioni organizzative"), 300, true,
          field("Disposizioni"), 350},
     };
-    static const char* const kWorkers[] = {"Lavoratore01", "Lavoratore02", "Lavoratore03", "Lavoratore04",
-                                           "Lavoratore05", "Lavoratore06", "Lavoratore07", "Lavoratore08",
-                                           "Lavoratore09", "Lavoratore10"};
-    for (int k = 1; k <= 10; ++k) {
-        const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        const bool timesReadOnly = k == 4 || k == 5 || k == 7 || k == 10;
-        const bool workersReadOnly = k <= 7;
-        d.columns.append({QStringLiteral("colOrario") + nn, QStringLiteral("Orario %1").arg(k), 150, timesReadOnly,
-                          ExportValues::slotTimes(k), 200});
-        d.columns.append({QStringLiteral("colTurnista") + nn, QStringLiteral("Turnista %1").arg(k), 250,
-                          workersReadOnly, field(kWorkers[k - 1]), 250});
-    }
+    d.columns << ExportValues::slotColumns(QStringLiteral("colTurnista"), QStringLiteral("Turnista %1"),
+                                           QStringLiteral("Lavoratore"), 250, 250);
     d.columns.append({QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false,
                       field("Annotazioni"), 350});
 
@@ -50,8 +39,8 @@ ExportDescription TfrmExpTurni::description()
     return d;
 }
 
-TfrmExpTurni::TfrmExpTurni(QWidget* owner)
-    : QDialog(owner), window_(std::make_unique<ExportWindow>(this, description()))
+TfrmExpTurni::TfrmExpTurni(TfrmTurni* owner)
+    : QDialog(owner), window_(std::make_unique<ExportWindow>(this, description(owner)))
 {
 }
 

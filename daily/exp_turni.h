@@ -4,15 +4,17 @@
 
 class ExportWindow;
 struct ExportDescription;
+class TfrmTurni;
 
 // The export of the open year's daily register to "Turni_Lavoro.xls".
 class TfrmExpTurni : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmExpTurni(QWidget* owner);
+    explicit TfrmExpTurni(TfrmTurni* owner);
     ~TfrmExpTurni() override;
 
-    static ExportDescription description();
+    // The register of the year open in the editor.
+    static ExportDescription description(const TfrmTurni* editor);
     ExportWindow& window() { return *window_; }
 
 private:

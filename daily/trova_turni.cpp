@@ -1,20 +1,19 @@
 #include "daily/trova_turni.h"
-#include "app/look.h"
-#include "app/textrules.h"
-#include "app/windows.h"
+#include "base/look.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
+#include "reports/list_report.h"
 #include <QLabel>
 
-ListDescription TfrmTrovaTurni::description()
+ListDescription TfrmTrovaTurni::description(const TfrmTurni* editor)
 {
     ListDescription d;
     d.kind = QStringLiteral("TfrmTrovaTurni");
     d.caption = QStringLiteral(" Trova turni di lavoro in archivio");
     d.schema = &TSchedaTurni;
-    d.archivePath = [] { return TextRules::trim(frmTurni->lblFile->text()); };
+    d.archivePath = [editor] { return editor->archivePath(); };
     d.criteria = {
         {QStringLiteral("lblCampo01"), QStringLiteral("Nome tabella turni:"), QStringLiteral("Nome")},
         {QStringLiteral("lblCampo02"), QStringLiteral("Data:"), QStringLiteral("Data")},
@@ -35,22 +34,24 @@ ListDescription TfrmTrovaTurni::description()
         {QStringLiteral("  Note: "), {QStringLiteral("Annotazioni")}, 0},
     };
     d.printTitle = QStringLiteral("Riepilogo turni di lavoro");
+    d.printList = &ListReport::print;
     d.targets = {
-        {QStringLiteral("turni"), [](const Record& record, int number) { frmTurni->cycle().show(record, number); }},
+        {QStringLiteral("turni"),
+         [](QWidget* owner, const Record& record, int number) { RecordCycle::of(owner)->show(record, number); }},
     };
     return d;
 }
 
-TfrmTrovaTurni::TfrmTrovaTurni(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmTrovaTurni::TfrmTrovaTurni(TfrmTurni* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmTrovaTurni"));
-    list_ = std::make_unique<ListWindow>(this, description());
+    list_ = std::make_unique<ListWindow>(this, description(owner));
     lblMemory = list_->lblMemory();
 }
 
 TfrmTrovaTurni::~TfrmTrovaTurni() = default;
 
-void TfrmTrovaTurni::open(QWidget* owner, const QString& token)
+void TfrmTrovaTurni::open(TfrmTurni* owner, const QString& token)
 {
     TfrmTrovaTurni window(owner);
     window.lblMemory->setText(token);

@@ -5,19 +5,21 @@
 
 class ListWindow;
 class QLabel;
+class TfrmTurni;
 
 // The daily finder: the list window described for the open year's register.
 class TfrmTrovaTurni : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmTrovaTurni(QWidget* owner);
+    explicit TfrmTrovaTurni(TfrmTurni* owner);
     ~TfrmTrovaTurni() override;
 
     QLabel* lblMemory;  // the mode token: "turni"
     ListWindow& list() { return *list_; }
 
-    static void open(QWidget* owner, const QString& token);
-    static ListDescription description();
+    static void open(TfrmTurni* owner, const QString& token);
+    // The register of the year open in the editor.
+    static ListDescription description(const TfrmTurni* editor);
 
 private:
     std::unique_ptr<ListWindow> list_;

@@ -1,10 +1,10 @@
 #include "daily/turni.h"
-#include "app/allega_cartella.h"
-#include "app/calendario.h"
-#include "app/guida.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/textrules.h"
+#include "common/allega_cartella.h"
+#include "common/calendario.h"
+#include "common/guida.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
 #include "common/key_handler.h"
@@ -13,7 +13,7 @@
 #include "daily/stampa_turno.h"
 #include "daily/trova_turni.h"
 #include "daily/turni_record.h"
-#include "timetables/trova_orari.h"
+#include "base/pictures.h"
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using EditorFields::two;
+using TextRules::two;
 
 TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
 {
@@ -30,10 +30,22 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 
     chrome_ = std::make_unique<EditorChrome>(this, 995);
-    chrome_->addToolBar(EditorChrome::standardTools(
-        {QStringLiteral("btnNuovo"), QStringLiteral("btnDuplica"), QStringLiteral("btnSalva"), QStringLiteral("btnTrova"),
-         QStringLiteral("btnAllega"), QStringLiteral("btnAnteprima"), QStringLiteral("btnStampa"),
-         QStringLiteral("btnEsporta"), QStringLiteral("btnGuida"), QStringLiteral("btnEsci")}));
+    using Tool = EditorChrome::Tool;
+    chrome_->addToolBar({
+        {QStringLiteral("shpPulsanti"),
+         {{Tool::New, QStringLiteral("btnNuovo")},
+          {Tool::Duplicate, QStringLiteral("btnDuplica")},
+          {Tool::Save, QStringLiteral("btnSalva")},
+          {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
+          {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
+          {Tool::Preview, QStringLiteral("btnAnteprima"), [this] { btnAnteprimaClick(); }, QStringLiteral("Anteprima")},
+          {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
+          {Tool::Export, QStringLiteral("btnEsporta"), [this] { btnEsportaClick(); }},
+          {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
+          {Tool::Exit, QStringLiteral("btnEsci")}},
+         true},
+        EditorChrome::arrows(),
+    });
     StatusHints& hints = chrome_->hints();
 
     chrome_->addFieldArea();
@@ -121,19 +133,14 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     d.archivePath = [this] { return archivePath(); };
     d.requiredFields = [this] { return requiredFields(); };
     d.firstField = txtNome_;
-    cycle_ = std::make_unique<RecordCycle>(this, chrome_->lblPosizione(), d);
+    cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
     chrome_->connectCycle(*cycle_);
 
     connect(impNome, &QToolButton::clicked, this, &TfrmTurni::impNomeClick);
     connect(impData, &QToolButton::clicked, this, &TfrmTurni::impDataClick);
-    const std::pair<const char*, void (TfrmTurni::*)()> tools[] = {
-        {"btnAllega", &TfrmTurni::btnAllegaClick},   {"btnTrova", &TfrmTurni::btnTrovaClick},
-        {"btnAnteprima", &TfrmTurni::btnAnteprimaClick}, {"btnStampa", &TfrmTurni::btnStampaClick},
-        {"btnEsporta", &TfrmTurni::btnEsportaClick}, {"btnGuida", &TfrmTurni::btnGuidaClick},
-    };
-    for (const auto& [name, handler] : tools)
-        connect(chrome_->tool(QString::fromLatin1(name)), &QToolButton::clicked, this, handler);
-    connect(chrome_->tool(QStringLiteral("btnEsci")), &QToolButton::clicked, this, &QWidget::close);
+    for (int i = 1; i <= 12; ++i)
+        connect(findChild<QToolButton*>(QStringLiteral("impLavoratore") + two(i)), &QToolButton::clicked, this,
+                [this, i] { impLavoratoreClick(i); });
 }
 
 TfrmTurni::~TfrmTurni() = default;
@@ -153,7 +160,16 @@ bool TfrmTurni::requiredFields()
 }
 
 void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turni")); }
-void TfrmTurni::impNomeClick() { TfrmTrovaOrari::open(this, QStringLiteral("turni")); }
+void TfrmTurni::impNomeClick()
+{
+    if (openTimetablePicker)
+        openTimetablePicker(this, QStringLiteral("turni"));
+}
+void TfrmTurni::impLavoratoreClick(int slot)
+{
+    if (openWorkerPicker)
+        openWorkerPicker(this, QStringLiteral("turni_") + two(slot));
+}
 void TfrmTurni::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnTrovaClick() { TfrmTrovaTurni::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnAnteprimaClick()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class EditorChrome;
@@ -16,11 +17,18 @@ public:
 
     QLabel* lblFile;  // the register's full path, written by the year menu
 
+    // The pickers of the other archives, handed over by the start-up: each
+    // opens a picker owned by the editor with a mode token.
+    using Picker = std::function<void(QWidget* owner, const QString& token)>;
+    Picker openTimetablePicker;  // token "turni"
+    Picker openWorkerPicker;     // tokens "turni_01" .. "turni_12"
+
     RecordCycle& cycle() { return *cycle_; }
     QString archivePath() const;
 
     void impDataClick();
     void impNomeClick();
+    void impLavoratoreClick(int slot);  // 1 .. 12
     void btnAllegaClick();
     void btnTrovaClick();
     void btnAnteprimaClick();
@@ -32,7 +40,7 @@ private:
     bool requiredFields();
 
     std::unique_ptr<EditorChrome> chrome_;
-    std::unique_ptr<RecordCycle> cycle_;
+    RecordCycle* cycle_;  // owned by the window
     QLineEdit* txtNome_;
     QLineEdit* txtData_;
 };

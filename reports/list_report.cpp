@@ -1,7 +1,7 @@
 #include "reports/list_report.h"
-#include "app/messages.h"
-#include "app/program.h"
-#include "app/regional.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "base/regional.h"
 #include "reports/report_printer.h"
 #include "reports/report_templates.h"
 

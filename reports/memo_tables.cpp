@@ -1,8 +1,9 @@
 #include "reports/memo_tables.h"
+#include "base/textrules.h"
 
 namespace MemoTables {
 namespace {
-QString slot(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+QString slot(int k) { return TextRules::two(k); }
 
 // "titX" shows "txtX", for each field name.
 void same(QList<MemoSource>& memos, std::initializer_list<const char*> fields, const QString& suffix = QString())

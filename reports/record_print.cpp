@@ -1,10 +1,11 @@
 #include "reports/record_print.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/program.h"
-#include "app/regional.h"
-#include "app/textrules.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "base/regional.h"
+#include "base/textrules.h"
 #include "reports/report_printer.h"
+#include "base/pictures.h"
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -57,32 +58,6 @@ QFont verdanaPixels(int pixels, bool bold = false)
     return f;
 }
 
-// A small printer, drawn here so that the picture is our own.
-QPixmap printerPicture(int size)
-{
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    g.setPen(QPen(QColor(0x44, 0x44, 0x44), s / 40));
-    g.setBrush(Qt::white);
-    g.drawRect(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.34));  // sheet going in
-    g.setBrush(QColor(0x5A, 0x6B, 0x7D));
-    g.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.36), s / 14, s / 14);  // body
-    g.setBrush(QColor(0x3A, 0x47, 0x55));
-    g.drawRect(QRectF(s * 0.2, s * 0.6, s * 0.6, s * 0.06));  // paper slot
-    g.setBrush(Qt::white);
-    g.drawRect(QRectF(s * 0.26, s * 0.63, s * 0.48, s * 0.3));  // printed sheet
-    g.setPen(QPen(QColor(0x99, 0x99, 0x99), s / 50));
-    for (int i = 0; i < 3; ++i)
-        g.drawLine(QPointF(s * 0.32, s * (0.72 + 0.06 * i)), QPointF(s * 0.68, s * (0.72 + 0.06 * i)));
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0x4C, 0xD1, 0x37));
-    g.drawEllipse(QPointF(s * 0.8, s * 0.46), s * 0.035, s * 0.035);  // power light
-    return p;
-}
-
 QString controlText(QWidget* control)
 {
     if (auto* e = qobject_cast<QLineEdit*>(control))
@@ -121,7 +96,7 @@ RecordPrint::RecordPrint(QDialog* window, Setup setup)
     lblTitolo->setGeometry(10, 8, width - 40, 26);
 
     auto info = [&](int i, int x, int y) {
-        QLabel* l = Look::label(shpSfondo, QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+        QLabel* l = Look::label(shpSfondo, QStringLiteral("lblInfo") + TextRules::two(i + 1),
                                 texts.info[i]);
         l->setFont(verdanaPixels(12));
         l->setGeometry(x, y, shpSfondo->width() - x - 4, 18);
@@ -138,7 +113,7 @@ RecordPrint::RecordPrint(QDialog* window, Setup setup)
     shpSepara->setGeometry(10, 104, shpSfondo->width() - 20, 2);
     shpSepara->setStyleSheet(QStringLiteral("background: %1;").arg(kSlateGrey.name()));
 
-    QLabel* printer = Look::picture(shpSfondo, QStringLiteral("imgStampante"), printerPicture(64));
+    QLabel* printer = Look::picture(shpSfondo, QStringLiteral("imgStampante"), Pictures::printer(64));
     printer->setGeometry(10, 124, 64, 64);
     printer->setAccessibleName(QStringLiteral("Stampante"));
     for (int i = 3; i < 7; ++i)

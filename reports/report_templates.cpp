@@ -1,4 +1,5 @@
 #include "reports/report_templates.h"
+#include "base/textrules.h"
 
 namespace ReportTemplates {
 namespace {
@@ -46,7 +47,7 @@ ReportObject line(const QString& name, double x1, double y1, double x2, double y
     return o;
 }
 
-QString slot(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+QString slot(int k) { return TextRules::two(k); }
 
 double slotTop(int k) { return 16 + 7 * (k - 1); }
 
@@ -263,7 +264,7 @@ Report schedaLavoratore()
     int k = 0;
     for (const auto& row : rows) {
         const double y = 7 + 5 * k++;
-        o << frame(QStringLiteral("shpRiga%1").arg(k, 2, 10, QLatin1Char('0')), 1, y, 189, 4.6)
+        o << frame(QStringLiteral("shpRiga") + slot(k), 1, y, 189, 4.6)
           << memo(QLatin1String(row[0]), 2, y + 0.5, 39.8, 3.5, 7, topLeft, QString::fromUtf8(row[1]))
           << memo(QLatin1String(row[2]), 44, y + 0.5, 188, 3.5, 7, topLeft);
     }

@@ -1,5 +1,5 @@
 #include "timetables/exp_orari.h"
-#include "app/program.h"
+#include "base/program.h"
 #include "common/export_window.h"
 #include "timetables/orari_record.h"
 
@@ -21,19 +21,8 @@ ExportDescription TfrmExpOrari::description()
         {QStringLiteral("colDisposizioni"), QStringLiteral("Disposizioni organizzative"), 300, true,
          field("Disposizioni"), 350},
     };
-    // Ten slots, each a times column and an activity column. The columns
-    // that accept typing follow no rule, so they are listed one by one.
-    static const char* const kActivities[] = {"Attivita01", "Attivita02", "Attivita03", "Attivita04", "Attivita05",
-                                              "Attivita06", "Attivita07", "Attivita08", "Attivita09", "Attivita10"};
-    for (int k = 1; k <= 10; ++k) {
-        const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        const bool timesReadOnly = k == 4 || k == 5 || k == 7 || k == 10;
-        const bool activityReadOnly = k <= 7;
-        d.columns.append({QStringLiteral("colOrario") + nn, QStringLiteral("Orario %1").arg(k), 150, timesReadOnly,
-                          ExportValues::slotTimes(k), 200});
-        d.columns.append({QStringLiteral("colAttivita") + nn, QStringLiteral("Attività da svolgere %1").arg(k), 250,
-                          activityReadOnly, field(kActivities[k - 1]), 300});
-    }
+    d.columns << ExportValues::slotColumns(QStringLiteral("colAttivita"), QStringLiteral("Attività da svolgere %1"),
+                                           QStringLiteral("Attivita"), 250, 300);
     d.columns.append({QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false,
                       field("Annotazioni"), 350});
 
@@ -55,8 +44,3 @@ TfrmExpOrari::TfrmExpOrari(QWidget* owner)
 }
 
 TfrmExpOrari::~TfrmExpOrari() = default;
-
-void TfrmExpOrari::FormShow() { window_->shown(); }
-void TfrmExpOrari::cmdEsportaClick() { window_->exportFile(); }
-void TfrmExpOrari::cmdGuidaClick() { window_->help(); }
-void TfrmExpOrari::cmdEsciClick() { accept(); }

@@ -20,11 +20,6 @@ public:
     QTableWidget* grdRecords;
     QLabel* panInfo;
 
-    void FormShow();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-
 private:
     std::unique_ptr<ExportWindow> window_;
 };

@@ -1,19 +1,20 @@
 #include "timetables/orari.h"
-#include "app/allega_cartella.h"
-#include "app/guida.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/program.h"
-#include "app/textrules.h"
+#include "common/allega_cartella.h"
+#include "common/guida.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
 #include "timetables/exp_orari.h"
-#include "reports/stampa_orario.h"
+#include "timetables/stampa_orario.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
+#include "base/pictures.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,11 +31,21 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 
     chrome_ = std::make_unique<EditorChrome>(this, 980);
-    chrome_->addToolBar(EditorChrome::standardTools({QStringLiteral("btnNuovo"), QStringLiteral("btnDuplica"),
-                                                     QStringLiteral("btnSalva"), QStringLiteral("btnTrova"),
-                                                     QStringLiteral("btnAllega"), QStringLiteral("btnStampa"),
-                                                     QStringLiteral("btnEsporta"), QStringLiteral("btnGuida"),
-                                                     QStringLiteral("btnEsci")}));
+    using Tool = EditorChrome::Tool;
+    chrome_->addToolBar({
+        {QStringLiteral("shpPulsanti"),
+         {{Tool::New, QStringLiteral("btnNuovo")},
+          {Tool::Duplicate, QStringLiteral("btnDuplica")},
+          {Tool::Save, QStringLiteral("btnSalva")},
+          {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
+          {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
+          {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
+          {Tool::Export, QStringLiteral("btnEsporta"), [this] { btnEsportaClick(); }},
+          {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
+          {Tool::Exit, QStringLiteral("btnEsci")}},
+         true},
+        EditorChrome::arrows(),
+    });
 
     chrome_->addFieldArea();
 
@@ -83,15 +94,8 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     d.archivePath = &TfrmOrari::archivePath;
     d.requiredFields = [this] { return EditorFields::requireName(txtNome_); };
     d.firstField = txtNome_;
-    cycle_ = std::make_unique<RecordCycle>(this, chrome_->lblPosizione(), d);
+    cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
     chrome_->connectCycle(*cycle_);
-
-    connect(chrome_->tool(QStringLiteral("btnAllega")), &QToolButton::clicked, this, &TfrmOrari::btnAllegaClick);
-    connect(chrome_->tool(QStringLiteral("btnTrova")), &QToolButton::clicked, this, &TfrmOrari::btnTrovaClick);
-    connect(chrome_->tool(QStringLiteral("btnStampa")), &QToolButton::clicked, this, &TfrmOrari::btnStampaClick);
-    connect(chrome_->tool(QStringLiteral("btnEsporta")), &QToolButton::clicked, this, &TfrmOrari::btnEsportaClick);
-    connect(chrome_->tool(QStringLiteral("btnGuida")), &QToolButton::clicked, this, &TfrmOrari::btnGuidaClick);
-    connect(chrome_->tool(QStringLiteral("btnEsci")), &QToolButton::clicked, this, &QWidget::close);
 }
 
 TfrmOrari::~TfrmOrari() = default;

@@ -25,6 +25,6 @@ public:
 
 private:
     std::unique_ptr<EditorChrome> chrome_;
-    std::unique_ptr<RecordCycle> cycle_;
+    RecordCycle* cycle_;  // owned by the window
     QLineEdit* txtNome_;
 };

@@ -1,19 +1,16 @@
 #include "timetables/trova_orari.h"
-#include "app/program.h"
-#include "app/look.h"
-#include "app/windows.h"
-#include "common/editor_fields.h"
+#include "base/program.h"
+#include "base/look.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
-#include "daily/turni.h"
-#include "timetables/orari.h"
 #include "timetables/orari_record.h"
-#include "weekly/settimanale.h"
+#include "reports/list_report.h"
+#include "base/textrules.h"
 #include <QLabel>
 #include <QPointer>
 
 namespace {
-using EditorFields::two;
+using TextRules::two;
 
 // The fields a picker imports, each into the control of the same name.
 QStringList importedFields(bool periodAndActivities)
@@ -58,22 +55,24 @@ ListDescription TfrmTrovaOrari::description()
         {QStringLiteral("  Note: "), {QStringLiteral("Annotazioni")}, 0},
     };
     d.printTitle = QStringLiteral("Riepilogo orari di lavoro");
-    // TimetableTarget
+    d.printList = &ListReport::print;
+    // TimetableTarget: the timetable editor, the daily or the weekly editor
+    // that opened the picker.
     d.targets = {
         {QStringLiteral("orari"),
-         [](const Record& record, int number) {
-             if (frmOrari)
-                 frmOrari->cycle().show(record, number);
+         [](QWidget* owner, const Record& record, int number) {
+             if (RecordCycle* cycle = RecordCycle::of(owner))
+                 cycle->show(record, number);
          }},
         {QStringLiteral("turni"),
-         [](const Record& record, int) {
+         [](QWidget* owner, const Record& record, int) {
              static const QStringList fields = importedFields(true);
-             ListWindow::writeFields(frmTurni, record, fields);
+             ListWindow::writeFields(owner, record, fields);
          }},
         {QStringLiteral("settimanale"),
-         [](const Record& record, int) {
+         [](QWidget* owner, const Record& record, int) {
              static const QStringList fields = importedFields(false);
-             ListWindow::writeFields(frmSettimanale, record, fields);
+             ListWindow::writeFields(owner, record, fields);
          }},
     };
     return d;

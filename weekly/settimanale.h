@@ -9,7 +9,4 @@ public:
     explicit TfrmSettimanale(QWidget* parent = nullptr);
 
     QLabel* lblFile;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };

@@ -1,12 +1,12 @@
 // The shared dialogs of the shell: date picker, attachments dialog, and the
 // shell opener's targets of the callers built here.
-#include "app/allega_cartella.h"
-#include "app/calendario.h"
-#include "app/file_dialog.h"
-#include "app/guida.h"
-#include "app/misc.h"
-#include "app/program.h"
-#include "app/regional.h"
+#include "common/allega_cartella.h"
+#include "common/calendario.h"
+#include "base/file_dialog.h"
+#include "common/guida.h"
+#include "base/misc.h"
+#include "base/program.h"
+#include "base/regional.h"
 #include "app/windows.h"
 #include "common/clickable_label.h"
 #include "daily/turni.h"
@@ -171,8 +171,9 @@ private slots:
     {
         QFETCH(QString, token);
         QFETCH(QString, field);
-        QWidget* window = TfrmCalendario::targetWindow(token);
-        QVERIFY(window);
+        // The editor that opens the picker with this token.
+        QWidget* window = token == QLatin1String("turni") ? static_cast<QWidget*>(frmTurni)
+                                                          : static_cast<QWidget*>(frmSettimanale);
         QCOMPARE(TfrmCalendario::targetField(token), field);
         QLineEdit* target = edit(window, field);
         target->setText(QStringLiteral("01/01/2000"));

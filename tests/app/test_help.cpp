@@ -1,11 +1,11 @@
 // The help window, the help texts of the menus and the PDF manual.
-#include "app/guida.h"
-#include "app/help_texts.h"
+#include "common/guida.h"
+#include "common/help_texts.h"
 #include "app/manual.h"
 #include "app/menu_registro.h"
-#include "app/misc.h"
-#include "app/program.h"
-#include "app/regional.h"
+#include "base/misc.h"
+#include "base/program.h"
+#include "base/regional.h"
 #include "common/clickable_label.h"
 #include "support/testsupport.h"
 #include <QDir>

@@ -1,11 +1,12 @@
-#include "app/messages.h"
-#include "app/program.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "base/textrules.h"
 #include "reports/list_report.h"
 #include "reports/memo_tables.h"
 #include "reports/record_print.h"
 #include "reports/report_printer.h"
 #include "reports/report_templates.h"
-#include "reports/stampa_orario.h"
+#include "timetables/stampa_orario.h"
 #include "support/testsupport.h"
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,7 @@ using TestSupport::PdfInfo;
 using TestSupport::pdfInfo;
 using TestSupport::pdfText;
 
-QString slot(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+QString slot(int k) { return TextRules::two(k); }
 
 // The timetable editor as the print dialog sees it: a window with its edits.
 std::unique_ptr<QWidget> timetableEditor()

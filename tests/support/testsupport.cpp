@@ -1,6 +1,6 @@
 #include "support/testsupport.h"
 #include "app/password_store.h"
-#include "app/program.h"
+#include "base/program.h"
 #include <QApplication>
 #include <QFile>
 #include <QProcess>

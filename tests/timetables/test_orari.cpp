@@ -1,5 +1,5 @@
 #include "app/avvio.h"
-#include "app/messages.h"
+#include "base/messages.h"
 #include "app/windows.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"

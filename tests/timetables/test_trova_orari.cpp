@@ -1,5 +1,6 @@
-#include "app/messages.h"
-#include "app/program.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "base/textrules.h"
 #include "app/windows.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
@@ -24,7 +25,7 @@
 using Messages::Kind;
 
 namespace {
-QString two(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+using TextRules::two;
 
 template <typename T>
 T* child(QWidget* w, const QString& name)
@@ -76,10 +77,21 @@ void append(const QString& path, const QList<Record>& records)
     file.close();
 }
 
+// The editor that opens the finder with a token: the one the finder writes into.
+QWidget* openerOf(const QString& token)
+{
+    const QString trimmed = token.trimmed();
+    if (trimmed == QLatin1String("turni"))
+        return frmTurni;
+    if (trimmed == QLatin1String("settimanale"))
+        return frmSettimanale;
+    return frmOrari;
+}
+
 // One finder on screen, driven with mouse and keys.
 class Finder {
 public:
-    explicit Finder(const QString& token = QStringLiteral("orari")) : w(new TfrmTrovaOrari(nullptr))
+    explicit Finder(const QString& token = QStringLiteral("orari")) : w(new TfrmTrovaOrari(openerOf(token)))
     {
         w->lblMemory->setText(token);
         w->show();

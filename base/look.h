@@ -15,6 +15,7 @@ namespace Look {
 inline constexpr Qt::WindowFlags kWithoutCloseButton =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// On the screen of its owner, if it has one.
 void centreOnScreen(QWidget* window);
 void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 void solid(QWidget* widget, const QColor& colour);
@@ -25,18 +26,9 @@ QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
 QLabel* label(QWidget* parent, const QString& name, const QString& text);
 QFont verdana(int points, bool bold = false);
-}
-
-// Simple drawings of our own.
-namespace Pictures {
-QPixmap logo(int size);
-QPixmap padlock(int size);
-QPixmap key(int size);
-QPixmap people(int size);
-QPixmap clock(int size);
-QPixmap calendar(int size);
-QPixmap paperclip(int size);
-QPixmap spreadsheet(int size);
-QPixmap pointingHand(int size);  // the index finger to the right
-QPixmap title(const QString& text, int height);  // the program's name as a painted title
+// The colour of a label's text.
+void setTextColour(QWidget* label, const QColor& colour);
+// A text link: dark blue, orange while pressed.
+QColor linkColour();
+QColor pressedLinkColour();
 }

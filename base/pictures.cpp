@@ -1,86 +1,6 @@
-#include "app/look.h"
-#include <QApplication>
-#include <QLabel>
-#include <QLinearGradient>
+#include "base/pictures.h"
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
-#include <QStyle>
-#include <QToolButton>
-
-namespace Look {
-
-void centreOnScreen(QWidget* window)
-{
-    if (QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
-void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom)
-{
-    QLinearGradient g(0, 0, 0, 1);
-    g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    QPalette p = widget->palette();
-    p.setBrush(QPalette::Window, g);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
-void solid(QWidget* widget, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
-QIcon standard(int standardPixmap)
-{
-    return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap));
-}
-
-QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon,
-                         const QString& accessibleName, int iconSize)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(icon);
-    b->setIconSize(QSize(iconSize, iconSize));
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAccessibleName(accessibleName);
-    b->setToolTip(accessibleName);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(pixmap);
-    return l;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QFont verdana(int points, bool bold)
-{
-    QFont f(QStringLiteral("Verdana"), points);
-    f.setBold(bold);
-    return f;
-}
-}
 
 namespace Pictures {
 namespace {
@@ -274,6 +194,87 @@ QPixmap title(const QString& text, int height)
     g.setFont(f);
     g.setPen(kBlue);
     g.drawText(QRect(0, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft, text);
+    return p;
+}
+
+// A sheet with a folded corner and a red "PDF" band.
+QPixmap pdf(int size)
+{
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter g(&pix);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const qreal fold = s * 0.25;
+    QPainterPath sheet;
+    sheet.moveTo(s * 0.18, s * 0.04);
+    sheet.lineTo(s * 0.82 - fold, s * 0.04);
+    sheet.lineTo(s * 0.82, s * 0.04 + fold);
+    sheet.lineTo(s * 0.82, s * 0.96);
+    sheet.lineTo(s * 0.18, s * 0.96);
+    sheet.closeSubpath();
+    g.setPen(QPen(QColor(0x88, 0x88, 0x88), qMax(1.0, s / 32)));
+    g.setBrush(Qt::white);
+    g.drawPath(sheet);
+    g.setBrush(QColor(0xDD, 0xDD, 0xDD));
+    QPainterPath corner;
+    corner.moveTo(s * 0.82 - fold, s * 0.04);
+    corner.lineTo(s * 0.82 - fold, s * 0.04 + fold);
+    corner.lineTo(s * 0.82, s * 0.04 + fold);
+    corner.closeSubpath();
+    g.drawPath(corner);
+    const QRectF band(s * 0.06, s * 0.5, s * 0.88, s * 0.3);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0xD3, 0x1F, 0x26));
+    g.drawRoundedRect(band, s / 16, s / 16);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(qMax(6, int(s * 0.24)));
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
+    return pix;
+}
+
+// A magnifier with a rim of the given colour.
+QPixmap magnifier(int size, const QColor& rim)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal r = size * 0.28, c = size * 0.4;
+    g.setPen(QPen(QColor(0x5A, 0x3A, 0x1E), size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(c + r * 0.75, c + r * 0.75), QPointF(size * 0.9, size * 0.9));
+    g.setPen(QPen(rim, size / 12.0));
+    g.setBrush(QColor(0xD6, 0xEA, 0xF8, 200));
+    g.drawEllipse(QPointF(c, c), r, r);
+    return p;
+}
+
+// A small printer, drawn here so that the picture is our own.
+QPixmap printer(int size)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    g.setPen(QPen(QColor(0x44, 0x44, 0x44), s / 40));
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.34));  // sheet going in
+    g.setBrush(QColor(0x5A, 0x6B, 0x7D));
+    g.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.36), s / 14, s / 14);  // body
+    g.setBrush(QColor(0x3A, 0x47, 0x55));
+    g.drawRect(QRectF(s * 0.2, s * 0.6, s * 0.6, s * 0.06));  // paper slot
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(s * 0.26, s * 0.63, s * 0.48, s * 0.3));  // printed sheet
+    g.setPen(QPen(QColor(0x99, 0x99, 0x99), s / 50));
+    for (int i = 0; i < 3; ++i)
+        g.drawLine(QPointF(s * 0.32, s * (0.72 + 0.06 * i)), QPointF(s * 0.68, s * (0.72 + 0.06 * i)));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x4C, 0xD1, 0x37));
+    g.drawEllipse(QPointF(s * 0.8, s * 0.46), s * 0.035, s * 0.035);  // power light
     return p;
 }
 }

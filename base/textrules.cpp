@@ -1,4 +1,4 @@
-#include "app/textrules.h"
+#include "base/textrules.h"
 
 namespace TextRules {
 
@@ -23,4 +23,6 @@ QString upperAZ(const QString& s)
 }
 
 bool isBlank(const QString& s) { return trim(s).isEmpty(); }
+
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 }

@@ -7,4 +7,6 @@ namespace TextRules {
 QString trim(const QString& s);
 QString upperAZ(const QString& s);
 bool isBlank(const QString& s);
+// A number in two digits, "01" to "99": how slots and numbered controls are named.
+QString two(int n);
 }

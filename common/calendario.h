@@ -6,8 +6,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The date picker: writes the chosen day, as dd/mm/yyyy, into a date field of
-// the daily or the weekly editor, as its mode token says.
+// The date picker: writes the chosen day, as dd/mm/yyyy, into the date field
+// of its owner (the daily or the weekly editor) that its mode token names.
 class TfrmCalendario : public QDialog {
     Q_OBJECT
 public:
@@ -27,10 +27,8 @@ public:
     // the token, shows it modally and destroys it.
     static void open(QWidget* owner, const QString& token);
 
-    // The edit that a token names ("turni": frmTurni's txtData, "set_inizio"
-    // and "set_fine": frmSettimanale's txtDataInizio and txtDataFine), or
-    // null when the token names none or the window has no such edit. The
-    // token is compared exactly as written.
-    static QWidget* targetWindow(const QString& token);
+    // The owner's edit that a token names ("turni": txtData, "set_inizio":
+    // txtDataInizio, "set_fine": txtDataFine), empty for any other token.
+    // The token is compared exactly as written.
     static QString targetField(const QString& token);
 };

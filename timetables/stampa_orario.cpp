@@ -1,4 +1,4 @@
-#include "reports/stampa_orario.h"
+#include "timetables/stampa_orario.h"
 #include "reports/memo_tables.h"
 #include "reports/report_templates.h"
 

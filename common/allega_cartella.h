@@ -9,7 +9,7 @@ class QPushButton;
 
 // The attachments dialog: the three files attached to the record on screen in
 // an archive editor, chosen, described, cleared and opened here, and handed
-// back to the editor that the mode token names.
+// back to the editor that opened it.
 class TfrmAllegaCartella : public QDialog {
     Q_OBJECT
 public:
@@ -45,9 +45,10 @@ public:
     static QString fileDialogTitle();
     static QString fileDialogFilter();
 
-    // The editor that a token names after trimming (frmIstruttori, frmOrari,
-    // frmTurni, frmSettimanale), or null for any other token.
-    static QWidget* ownerWindow(const QString& token, bool* known = nullptr);
+    // The tokens of the four editors ("istruttori", "orari", "turni",
+    // "settimanale"), compared after trimming: the dialog hands the files
+    // back to its owner, the editor that opened it.
+    static bool isToken(const QString& token);
 
     // The whole use by an editor: creates the dialog owned by the editor, sets
     // the token, fills the six boxes with the trimmed texts of the editor's

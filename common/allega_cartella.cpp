@@ -1,14 +1,10 @@
-#include "app/allega_cartella.h"
-#include "app/file_dialog.h"
-#include "app/look.h"
-#include "app/misc.h"
-#include "app/textrules.h"
-#include "app/windows.h"
+#include "common/allega_cartella.h"
+#include "base/file_dialog.h"
+#include "base/look.h"
+#include "base/misc.h"
+#include "base/textrules.h"
 #include "common/clickable_label.h"
-#include "daily/turni.h"
-#include "personnel/istruttori.h"
-#include "timetables/orari.h"
-#include "weekly/settimanale.h"
+#include "base/pictures.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -21,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString number(int slot) { return QStringLiteral("%1").arg(slot + 1, 2, 10, QLatin1Char('0')); }
+QString number(int slot) { return TextRules::two(slot + 1); }
 QString ordinal(int slot) { return QString::number(slot + 1) + QStringLiteral("°"); }
 
 // The editor's hidden labels in the order of the handover.
@@ -167,12 +163,7 @@ QString TfrmAllegaCartella::fileDialogFilter() { return QStringLiteral("Tutti i 
 void TfrmAllegaCartella::showEvent(QShowEvent* event)
 {
     // Centred on the screen, not on the editor.
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Look::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 
@@ -203,32 +194,18 @@ void TfrmAllegaCartella::btnApriClick(int slot)
 
 void TfrmAllegaCartella::imgCancellaClick(int slot) { txtFile[slot]->clear(); }
 
-QWidget* TfrmAllegaCartella::ownerWindow(const QString& token, bool* known)
+bool TfrmAllegaCartella::isToken(const QString& token)
 {
-    QWidget* window = nullptr;
-    bool isKnown = true;
-    if (token == QLatin1String("istruttori"))
-        window = frmIstruttori;
-    else if (token == QLatin1String("orari"))
-        window = frmOrari;
-    else if (token == QLatin1String("turni"))
-        window = frmTurni;
-    else if (token == QLatin1String("settimanale"))
-        window = frmSettimanale;
-    else
-        isKnown = false;
-    if (known)
-        *known = isKnown;
-    return window;
+    static const QStringList tokens{QStringLiteral("istruttori"), QStringLiteral("orari"), QStringLiteral("turni"),
+                                    QStringLiteral("settimanale")};
+    return tokens.contains(token);
 }
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    bool known = false;
-    QWidget* editor = ownerWindow(TextRules::trim(lblMemory->text()), &known);
-    if (!known)
+    if (!isToken(TextRules::trim(lblMemory->text())))
         return;  // not a token of the dialog: it stays open
-    if (editor) {
+    if (QWidget* editor = parentWidget()) {
         auto set = [editor](const QString& name, const QString& text) {
             if (auto* label = editor->findChild<QLabel*>(name))
                 label->setText(TextRules::trim(text));

@@ -1,4 +1,4 @@
-#include "app/help_texts.h"
+#include "common/help_texts.h"
 
 namespace HelpTexts {
 

@@ -1,8 +1,9 @@
-#include "app/guida.h"
-#include "app/look.h"
-#include "app/misc.h"
-#include "app/program.h"
+#include "common/guida.h"
+#include "base/look.h"
+#include "base/misc.h"
+#include "base/program.h"
 #include "common/clickable_label.h"
+#include "base/pictures.h"
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,46 +15,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-// A sheet with a folded corner and a red "PDF" band.
-QPixmap pdfIcon(int size)
-{
-    QPixmap pix(size, size);
-    pix.fill(Qt::transparent);
-    QPainter g(&pix);
-    g.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const qreal fold = s * 0.25;
-    QPainterPath sheet;
-    sheet.moveTo(s * 0.18, s * 0.04);
-    sheet.lineTo(s * 0.82 - fold, s * 0.04);
-    sheet.lineTo(s * 0.82, s * 0.04 + fold);
-    sheet.lineTo(s * 0.82, s * 0.96);
-    sheet.lineTo(s * 0.18, s * 0.96);
-    sheet.closeSubpath();
-    g.setPen(QPen(QColor(0x88, 0x88, 0x88), qMax(1.0, s / 32)));
-    g.setBrush(Qt::white);
-    g.drawPath(sheet);
-    g.setBrush(QColor(0xDD, 0xDD, 0xDD));
-    QPainterPath corner;
-    corner.moveTo(s * 0.82 - fold, s * 0.04);
-    corner.lineTo(s * 0.82 - fold, s * 0.04 + fold);
-    corner.lineTo(s * 0.82, s * 0.04 + fold);
-    corner.closeSubpath();
-    g.drawPath(corner);
-    const QRectF band(s * 0.06, s * 0.5, s * 0.88, s * 0.3);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0xD3, 0x1F, 0x26));
-    g.drawRoundedRect(band, s / 16, s / 16);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(qMax(6, int(s * 0.24)));
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
-    return pix;
-}
-}
 
 TfrmGuida::TfrmGuida(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
@@ -103,7 +64,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     bottom->setSpacing(6);
     imgPDF = new ClickableLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->setPixmap(pdfIcon(32));
+    imgPDF->setPixmap(Pictures::pdf(32));
     imgPDF->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
     lnkWeb = new ClickableLabel(this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
@@ -112,7 +73,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     QFont linkFont(QStringLiteral("Tahoma"), 14);
     linkFont.setUnderline(true);
     lnkWeb->setFont(linkFont);
-    colourLink(linkColour());
+    Look::setTextColour(lnkWeb, Look::linkColour());
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
     btnChiudi->setFont(Look::verdana(12));
@@ -138,17 +99,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     setFixedSize(670, 572);
 }
 
-QColor TfrmGuida::linkColour() { return QColor::fromRgba(0xFF00008B); }
-QColor TfrmGuida::pressedColour() { return QColor::fromRgba(0xFFFFA500); }
-
 QColor TfrmGuida::currentLinkColour() const { return lnkWeb->palette().color(QPalette::WindowText); }
-
-void TfrmGuida::colourLink(const QColor& colour)
-{
-    QPalette p = lnkWeb->palette();
-    p.setColor(QPalette::WindowText, colour);
-    lnkWeb->setPalette(p);
-}
 
 QString TfrmGuida::manualTarget()
 {
@@ -159,23 +110,18 @@ void TfrmGuida::btnChiudiClick() { accept(); }
 
 void TfrmGuida::lnkWebClick()
 {
-    colourLink(linkColour());
+    Look::setTextColour(lnkWeb, Look::linkColour());
     TMisc::Open(manualTarget());
 }
 
-void TfrmGuida::lnkWebMouseDown() { colourLink(pressedColour()); }
+void TfrmGuida::lnkWebMouseDown() { Look::setTextColour(lnkWeb, Look::pressedLinkColour()); }
 
-void TfrmGuida::lnkWebMouseUp() { colourLink(linkColour()); }
+void TfrmGuida::lnkWebMouseUp() { Look::setTextColour(lnkWeb, Look::linkColour()); }
 
 void TfrmGuida::showEvent(QShowEvent* event)
 {
     // Centred on the screen, not on the caller.
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Look::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 

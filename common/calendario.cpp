@@ -1,10 +1,7 @@
-#include "app/calendario.h"
-#include "app/look.h"
-#include "app/program.h"
-#include "app/regional.h"
-#include "app/windows.h"
-#include "daily/turni.h"
-#include "weekly/settimanale.h"
+#include "common/calendario.h"
+#include "base/look.h"
+#include "base/program.h"
+#include "base/regional.h"
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -80,15 +77,6 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
     setFixedSize(253, 294);
 }
 
-QWidget* TfrmCalendario::targetWindow(const QString& token)
-{
-    if (token == QLatin1String("turni"))
-        return frmTurni;
-    if (token == QLatin1String("set_inizio") || token == QLatin1String("set_fine"))
-        return frmSettimanale;
-    return nullptr;
-}
-
 QString TfrmCalendario::targetField(const QString& token)
 {
     if (token == QLatin1String("turni"))
@@ -106,8 +94,8 @@ void TfrmCalendario::btnImportaDataClick()
     const QString field = targetField(token);
     if (field.isEmpty())
         return;  // not a token of the picker: the window stays open
-    if (QWidget* window = targetWindow(token)) {
-        if (auto* edit = window->findChild<QLineEdit*>(field))
+    if (QWidget* owner = parentWidget()) {
+        if (auto* edit = owner->findChild<QLineEdit*>(field))
             edit->setText(Regional::dateToText(calAppuntamenti->selectedDate()));
     }
     accept();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/help_texts.h"
+#include "common/help_texts.h"
 #include <QDialog>
 #include <QString>
 
@@ -28,8 +28,6 @@ public:
     void lnkWebMouseDown();
     void lnkWebMouseUp();
 
-    static QColor linkColour();     // dark blue, 0xFF00008B
-    static QColor pressedColour();  // orange, 0xFFFFA500
     QColor currentLinkColour() const;
 
     // The text handed to TMisc::Open by the link: the program folder +
@@ -42,7 +40,4 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    void colourLink(const QColor& colour);
 };

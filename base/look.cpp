@@ -1,0 +1,94 @@
+#include "base/look.h"
+#include <QApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace Look {
+
+void centreOnScreen(QWidget* window)
+{
+    const QWidget* owner = window->parentWidget();
+    if (QScreen* screen = owner ? owner->screen() : window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    QPalette p = widget->palette();
+    p.setBrush(QPalette::Window, g);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+QColor linkColour() { return QColor::fromRgba(0xFF00008B); }
+QColor pressedLinkColour() { return QColor::fromRgba(0xFFFFA500); }
+
+void solid(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QIcon standard(int standardPixmap)
+{
+    return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap));
+}
+
+QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon,
+                         const QString& accessibleName, int iconSize)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(icon);
+    b->setIconSize(QSize(iconSize, iconSize));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAccessibleName(accessibleName);
+    b->setToolTip(accessibleName);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(pixmap);
+    return l;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QFont verdana(int points, bool bold)
+{
+    QFont f(QStringLiteral("Verdana"), points);
+    f.setBold(bold);
+    return f;
+}
+}
