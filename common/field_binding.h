@@ -19,9 +19,6 @@ public:
     // Only the fields whose names start with the prefix (the attachments).
     void clear(const QString& prefix) const;
 
-    static QString text(const QWidget* control);
-    static void setText(QWidget* control, const QString& text);
-
 private:
     const RecordSchema* schema_;
     QVector<QWidget*> controls_;

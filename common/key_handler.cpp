@@ -1,7 +1,11 @@
 #include "common/key_handler.h"
+#include "base/textrules.h"
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 class KeyFilter : public QObject {
@@ -56,18 +60,63 @@ void returnChain(const QList<QWidget*>& chain, bool cycle)
     }
 }
 
-void digitsOnly(QWidget* widget)
+namespace {
+bool passes(const QKeyEvent* e, InputRule::Keys keys)
 {
-    onKeyPress(widget, [](QKeyEvent* e) {
-        switch (e->key()) {
-        case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
-        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab: case Qt::Key_Backtab:
-            return false;
-        default:
-            break;
-        }
-        const QString t = e->text();
-        return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
-    });
+    switch (e->key()) {
+    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab: case Qt::Key_Backtab:
+        return true;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (keys == InputRule::Money && c == QLatin1Char(','));
 }
+
+class ReleaseFilter : public QObject {
+public:
+    ReleaseFilter(QLineEdit* edit, InputRule::Release release) : QObject(edit), edit_(edit), release_(release)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            QString text = TextRules::trim(edit_->text());
+            if (release_ == InputRule::TrimUpper)
+                text = TextRules::upperAZ(text);
+            if (text != edit_->text()) {
+                const int at = std::min<int>(edit_->cursorPosition(), text.size());
+                edit_->setText(text);
+                edit_->setCursorPosition(at);
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+    InputRule::Release release_;
+};
+}
+
+void inputRule(QWidget* field, InputRule rule)
+{
+    QWidget* typed = field;
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        typed = combo->lineEdit();
+    if (rule.keys != InputRule::AnyKey)
+        onKeyPress(typed, [keys = rule.keys](QKeyEvent* e) { return !passes(e, keys); });
+    if (rule.release != InputRule::Keep)
+        if (auto* edit = qobject_cast<QLineEdit*>(typed))
+            new ReleaseFilter(edit, rule.release);
+}
+
+void digitsOnly(QWidget* widget) { inputRule(widget, {InputRule::Digits}); }
 }

@@ -15,7 +15,17 @@ void returnChain(const QList<QWidget*>& chain, bool cycle);
 // Return in the widget runs the action.
 void onReturn(QWidget* widget, std::function<void()> action);
 bool isReturn(const QKeyEvent* event);
-// Digits, Backspace, Delete, Left, Right and Return pass; every other key is
-// swallowed.
-void digitsOnly(QWidget* widget);
+// What a field accepts while it is typed into. Which keys pass: any key, or
+// only digits (money fields also the comma) with Backspace, Delete, Left,
+// Right, Return and the focus keys. After each key release a code field is
+// trimmed and its letters a to z upper-cased, or only trimmed. An editable
+// combo box takes the rule on its edit.
+struct InputRule {
+    enum Keys { AnyKey, Digits, Money };
+    enum Release { Keep, Trim, TrimUpper };
+    Keys keys = AnyKey;
+    Release release = Keep;
+};
+void inputRule(QWidget* field, InputRule rule);
+void digitsOnly(QWidget* widget);  // inputRule with Digits
 }

@@ -1,11 +1,11 @@
 #include "common/list_window.h"
+#include "base/control_text.h"
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/textrules.h"
 #include "base/window_events.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
-#include "common/field_binding.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
 #include "base/pictures.h"
@@ -441,6 +441,6 @@ void ListWindow::writeFields(QWidget* target, const Record& record, const QStrin
         if (!control)
             control = target->findChild<QLabel*>(QStringLiteral("lbl") + field);
         if (control)
-            FieldBinding::setText(control, record.text(field.toLatin1().constData()));
+            ControlText::set(control, record.text(field.toLatin1().constData()));
     }
 }

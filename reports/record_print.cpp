@@ -1,4 +1,5 @@
 #include "reports/record_print.h"
+#include "base/control_text.h"
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/program.h"
@@ -57,29 +58,13 @@ QFont verdanaPixels(int pixels, bool bold = false)
     f.setBold(bold);
     return f;
 }
-
-QString controlText(QWidget* control)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(control))
-        return c->currentText();
-    if (auto* l = qobject_cast<QLabel*>(control))
-        return l->text();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(control))
-        return t->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(control))
-        return t->toPlainText();
-    return QString();
-}
 }
 
 RecordPrint::RecordPrint(QDialog* window, Setup setup)
     : repDocumento(std::move(setup.report)), window_(window), setup_(std::move(setup))
 {
     const FormTexts texts = textsOf(setup_.form);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Dialog | Look::kWithoutCloseButton);
     window->setWindowTitle(texts.caption);
     window->setFixedSize(setup_.clientSize);
     Look::verticalGradient(window, kGreyBlue, Qt::white);
@@ -161,7 +146,7 @@ QString RecordPrint::valueOf(const QString& pattern) const
                     break;
                 }
         if (found)
-            value += TextRules::trim(controlText(found));
+            value += TextRules::trim(ControlText::of(found));
         else
             qWarning("RecordPrint: the editor has no control named %s", qPrintable(name));
         i = close + 1;

@@ -1,0 +1,62 @@
+#include "common/key_handler.h"
+#include "support/testsupport.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+// The input rules of the edits, typed key by key as a user types them.
+class TestKeyHandler : public QObject {
+    Q_OBJECT
+private slots:
+    void rules_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("release");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        using R = KeyHandler::InputRule;
+        QTest::newRow("any key") << int(R::AnyKey) << int(R::Keep) << " ab,1 " << " ab,1 ";
+        QTest::newRow("digits") << int(R::Digits) << int(R::Keep) << "a1 2,3-x4" << "1234";
+        QTest::newRow("money keeps the comma") << int(R::Money) << int(R::Keep) << "1.234,5€0" << "1234,50";
+        QTest::newRow("code upper-cased and trimmed") << int(R::AnyKey) << int(R::TrimUpper) << " rssmra80à "
+                                                      << "RSSMRA80à";
+        QTest::newRow("e-mail trimmed only") << int(R::AnyKey) << int(R::Trim) << "  Mario@Posta.it " << "Mario@Posta.it";
+    }
+
+    void rules()
+    {
+        QFETCH(int, keys);
+        QFETCH(int, release);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const KeyHandler::InputRule rule{KeyHandler::InputRule::Keys(keys), KeyHandler::InputRule::Release(release)};
+
+        QLineEdit edit;
+        KeyHandler::inputRule(&edit, rule);
+        TestSupport::typeText(&edit, typed);
+        QCOMPARE(edit.text(), shown);
+
+        QComboBox combo;
+        combo.setEditable(true);
+        KeyHandler::inputRule(&combo, rule);
+        TestSupport::typeText(combo.lineEdit(), typed);
+        QCOMPARE(combo.currentText(), shown);
+    }
+
+    // Editing keys still work in a digits field: the cursor moves, a
+    // character goes.
+    void digitsFieldEditingKeys()
+    {
+        QLineEdit edit;
+        KeyHandler::digitsOnly(&edit);
+        QTest::keyClicks(&edit, "123");
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClick(&edit, Qt::Key_Right);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QCOMPARE(edit.text(), QStringLiteral("13"));
+    }
+};
+
+QTEST_MAIN(TestKeyHandler)
+#include "test_key_handler.moc"
