@@ -87,6 +87,7 @@ class TestHelp : public QObject {
 
 private slots:
     void initTestCase() { Regional::apply(); }
+    void cleanup() { TMisc::setOpenerForTests(nullptr); }
 
     void titles()
     {
@@ -195,7 +196,6 @@ private slots:
         guida.lnkWebMouseDown();
         guida.lnkWebClick();
         QCOMPARE(guida.currentLinkColour().rgba(), 0xFF00008Bu);
-        TMisc::setOpenerForTests(nullptr);
         QCOMPARE(opened.size(), 3);
         for (const QString& t : opened)
             QCOMPARE(t, TfrmGuida::manualTarget());

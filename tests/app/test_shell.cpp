@@ -96,6 +96,7 @@ private slots:
         frmPassword->txtPassword->clear();
         showOnly(frmPassword);
     }
+    void cleanup() { Program::setTodayForTests(QDate()); }
 
     void regionalSettingsFromStartUp()
     {
@@ -362,7 +363,6 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, year);
         QTest::mouseClick(weekly ? frmMenuRegistro->btnApriAnnoSet : frmMenuRegistro->btnApriFatture, Qt::LeftButton);
-        Program::setTodayForTests(QDate());
 
         QWidget* editor = weekly ? static_cast<QWidget*>(frmSettimanale) : static_cast<QWidget*>(frmTurni);
         QLabel* file = weekly ? frmSettimanale->lblFile : frmTurni->lblFile;

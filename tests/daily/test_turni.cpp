@@ -64,6 +64,8 @@ private slots:
     {
         frmTurni->hide();
         frmAvvio->hide();
+        Program::setTodayForTests(QDate());
+        ReportPrinter::setPdfOutputForTests(QString());
     }
 
     void savedRecordMatchesImage()
@@ -134,7 +136,6 @@ private slots:
         data->setText(QStringLiteral("01/01/2026"));
         QTest::keyClick(data, Qt::Key_Delete);
         QVERIFY(data->text().isEmpty());
-        Program::setTodayForTests(QDate());
     }
 
     void returnChain()
@@ -294,7 +295,6 @@ private slots:
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
             });
             QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
-            ReportPrinter::setPdfOutputForTests(QString());
             const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
             QCOMPARE(info.pages, 1);
             QVERIFY(info.size.width() > info.size.height());
@@ -303,7 +303,6 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("Rossi, Bianchi")));
             QVERIFY(text.contains(QStringLiteral("TURNISTI")));
         }
-        Program::setTodayForTests(QDate());
     }
 
     void exportOfOneYearThenAnother()

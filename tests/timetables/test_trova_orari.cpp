@@ -158,6 +158,11 @@ private slots:
     }
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init() { Messages::clearShown(); }
+    void cleanup()
+    {
+        Program::setTodayForTests(QDate());
+        ReportPrinter::setPdfOutputForTests(QString());
+    }
 
     void search_data()
     {
@@ -221,7 +226,6 @@ private slots:
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             ReportPrinter::setPdfOutputForTests(folder.path("lista.pdf"));
             f.click("btnStampa");
-            ReportPrinter::setPdfOutputForTests(QString());
             QStringList words = pdfText(folder.path("lista.pdf")).simplified().split(' ');
             QCOMPARE(words.mid(0, 3), (QStringList{"Riepilogo", "orari", "di"}));
             QCOMPARE(words.mid(4, 4), (QStringList{"Stampa", "eseguita", "in", "data"}));
@@ -308,8 +312,6 @@ private slots:
         f.click("btnCerca");
         ReportPrinter::setPdfOutputForTests(folder.path("lista.pdf"));
         f.click("btnStampa");
-        ReportPrinter::setPdfOutputForTests(QString());
-        Program::setTodayForTests(QDate());
 
         const QString text = pdfText(folder.path("lista.pdf")).simplified();
         const QStringList expected{"Riepilogo orari di lavoro", f.items()[0].simplified(), f.items()[1].simplified(),
