@@ -1,7 +1,7 @@
 // CheckCF: false for any length but 16 and for a character without a value
 // among the first 15; otherwise exactly one last letter makes a code valid,
 // whatever the case of its letters.
-#include "app/textrules.h"
+#include "base/textrules.h"
 #include "fuzz/fuzz_input.h"
 #include "personnel/identifier_checks.h"
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "personnel/contract_date.h"
-#include "app/program.h"
+#include "base/program.h"
 
 namespace {
 const QChar kSeparator = QLatin1Char('/');  // the regional date separator

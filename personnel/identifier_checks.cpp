@@ -1,5 +1,5 @@
 #include "personnel/identifier_checks.h"
-#include "app/textrules.h"
+#include "base/textrules.h"
 #include <QVarLengthArray>
 
 namespace {

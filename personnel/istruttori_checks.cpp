@@ -1,5 +1,5 @@
 #include "personnel/istruttori_checks.h"
-#include "app/textrules.h"
+#include "base/textrules.h"
 #include "personnel/contract_date.h"
 
 namespace IstruttoriChecks {

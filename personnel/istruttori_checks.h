@@ -1,5 +1,5 @@
 #pragma once
-#include "app/messages.h"
+#include "base/messages.h"
 #include <QString>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "personnel/money_rule.h"
-#include "app/regional.h"
-#include "app/textrules.h"
+#include "base/regional.h"
+#include "base/textrules.h"
 #include <cmath>
 
 double Rounder(double x, int d)

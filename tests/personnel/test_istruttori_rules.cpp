@@ -1,5 +1,5 @@
-#include "app/messages.h"
-#include "app/program.h"
+#include "base/messages.h"
+#include "base/program.h"
 #include "personnel/contract_date.h"
 #include "personnel/istruttori_checks.h"
 #include "personnel/money_rule.h"
