@@ -26,8 +26,8 @@ public:
                     First, Previous, Next, Last };
         Role role;
         QString name;                  // the window's own name: btnNuovo, cmdNuovo, ...
-        std::function<void()> action;  // none for the record cycle's tools and Exit
-        QString caption;               // a wide button shows this word beside its picture
+        std::function<void()> action = {};  // none for the record cycle's tools and Exit
+        QString caption = {};               // a wide button shows this word beside its picture
     };
     struct Group {
         QString name;  // the white background: shpPulsanti, shpRecord, ...
