@@ -200,8 +200,7 @@ QPixmap title(const QString& text, int height)
 // A sheet with a folded corner and a red "PDF" band.
 QPixmap pdf(int size)
 {
-    QPixmap pix(size, size);
-    pix.fill(Qt::transparent);
+    QPixmap pix = canvas(size);
     QPainter g(&pix);
     g.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
@@ -239,8 +238,7 @@ QPixmap pdf(int size)
 // A magnifier with a rim of the given colour.
 QPixmap magnifier(int size, const QColor& rim)
 {
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
+    QPixmap p = canvas(size);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     const qreal r = size * 0.28, c = size * 0.4;
@@ -255,8 +253,7 @@ QPixmap magnifier(int size, const QColor& rim)
 // A small printer, drawn here so that the picture is our own.
 QPixmap printer(int size)
 {
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
+    QPixmap p = canvas(size);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     const double s = size;

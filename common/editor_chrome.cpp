@@ -59,8 +59,7 @@ QIcon pictureOf(int picture)
 bool isArrow(Tool::Role role) { return role >= Tool::First; }
 }
 
-EditorChrome::EditorChrome(QWidget* form, int panelWidth)
-    : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
+EditorChrome::EditorChrome(QWidget* form, int panelWidth) : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
 {
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setFont(QFont(QStringLiteral("Tahoma"), 12));
@@ -89,6 +88,15 @@ EditorChrome::Group EditorChrome::arrows(const QString& name)
              {Tool::Previous, QStringLiteral("cmdIndietro")},
              {Tool::Next, QStringLiteral("cmdAvanti")},
              {Tool::Last, QStringLiteral("cmdUltimo")}}};
+}
+
+EditorChrome::Group EditorChrome::buttonBar(const QList<Tool>& own)
+{
+    QList<Tool> tools{{Tool::New, QStringLiteral("btnNuovo")},
+                      {Tool::Duplicate, QStringLiteral("btnDuplica")},
+                      {Tool::Save, QStringLiteral("btnSalva")}};
+    tools << own << Tool{Tool::Exit, QStringLiteral("btnEsci")};
+    return {QStringLiteral("shpPulsanti"), tools, true};
 }
 
 void EditorChrome::addToolBar(const QList<Group>& groups)

@@ -22,10 +22,25 @@ class RecordCycle;
 class EditorChrome {
 public:
     struct Tool {
-        enum Role { New, Duplicate, Save, Find, Attach, Preview, Print, Export, Expiring, Help, Exit,
-                    First, Previous, Next, Last };
+        enum Role {
+            New,
+            Duplicate,
+            Save,
+            Find,
+            Attach,
+            Preview,
+            Print,
+            Export,
+            Expiring,
+            Help,
+            Exit,
+            First,
+            Previous,
+            Next,
+            Last
+        };
         Role role;
-        QString name;                  // the window's own name: btnNuovo, cmdNuovo, ...
+        QString name;                       // the window's own name: btnNuovo, cmdNuovo, ...
         std::function<void()> action = {};  // none for the record cycle's tools and Exit
         QString caption = {};               // a wide button shows this word beside its picture
     };
@@ -37,6 +52,9 @@ public:
     // The browse group: the four arrows, the record number between the second
     // and the third.
     static Group arrows(const QString& name = QStringLiteral("shpRecord"));
+    // The button bar shpPulsanti of the shift and timetable editors: btnNuovo,
+    // btnDuplica, btnSalva, then the editor's own tools, then btnEsci.
+    static Group buttonBar(const QList<Tool>& own);
 
     // Lays the panel panContainer centred in the form; content goes into layout().
     EditorChrome(QWidget* form, int panelWidth);

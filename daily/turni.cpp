@@ -32,18 +32,15 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     chrome_ = std::make_unique<EditorChrome>(this, 995);
     using Tool = EditorChrome::Tool;
     chrome_->addToolBar({
-        {QStringLiteral("shpPulsanti"),
-         {{Tool::New, QStringLiteral("btnNuovo")},
-          {Tool::Duplicate, QStringLiteral("btnDuplica")},
-          {Tool::Save, QStringLiteral("btnSalva")},
-          {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
-          {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
-          {Tool::Preview, QStringLiteral("btnAnteprima"), [this] { btnAnteprimaClick(); }, QStringLiteral("Anteprima")},
-          {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
-          {Tool::Export, QStringLiteral("btnEsporta"), [this] { btnEsportaClick(); }},
-          {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
-          {Tool::Exit, QStringLiteral("btnEsci")}},
-         true},
+        EditorChrome::buttonBar({
+            {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
+            {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
+            {Tool::Preview, QStringLiteral("btnAnteprima"), [this] { btnAnteprimaClick(); },
+             QStringLiteral("Anteprima")},
+            {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
+            {Tool::Export, QStringLiteral("btnEsporta"), [this] { btnEsportaClick(); }},
+            {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
+        }),
         EditorChrome::arrows(),
     });
     StatusHints& hints = chrome_->hints();
@@ -53,17 +50,20 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     // Section 1: name and day with their imports, period, site.
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
-    QToolButton* impNome = EditorFields::importButton(sez1, QStringLiteral("impNome"),
-                                                      QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
-    QToolButton* impData = EditorFields::importButton(sez1, QStringLiteral("impData"), QStringLiteral("Importa una data dal calendario."));
+    QToolButton* impNome =
+        EditorFields::importButton(sez1, QStringLiteral("impNome"),
+                                   QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
+    QToolButton* impData =
+        EditorFields::importButton(sez1, QStringLiteral("impData"), QStringLiteral("Importa una data dal calendario."));
     txtNome_ = EditorFields::captioned(sez1, grid1, 0, 0, TSchedaTurni, "Nome", QStringLiteral("lblCampo001"),
                                        QStringLiteral("Nome tabella turni:"), true, impNome);
     txtData_ = EditorFields::captioned(sez1, grid1, 0, 1, TSchedaTurni, "Data", QStringLiteral("lblCampo010"),
                                        QStringLiteral("Data:"), true, impData);
     txtData_->setReadOnly(true);
     txtData_->setAlignment(Qt::AlignCenter);
-    QLineEdit* periodo = EditorFields::captioned(sez1, grid1, 0, 2, TSchedaTurni, "Periodo", QStringLiteral("lblCampo002"),
-                                                 QStringLiteral("Periodo validità:"), true);
+    QLineEdit* periodo =
+        EditorFields::captioned(sez1, grid1, 0, 2, TSchedaTurni, "Periodo", QStringLiteral("lblCampo002"),
+                                QStringLiteral("Periodo validità:"), true);
     QLineEdit* sede = EditorFields::captioned(sez1, grid1, 0, 3, TSchedaTurni, "Sede", QStringLiteral("lblCampo003"),
                                               QStringLiteral("Sede operativa:"), true);
     grid1->setColumnStretch(0, 3);
@@ -79,17 +79,27 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
     grid3->setVerticalSpacing(2);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"), QStringLiteral("DALLE ORE")), 0, 0);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"), QStringLiteral("ALLE ORE")), 0, 1);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"), QStringLiteral("TURNISTI")), 0, 2);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo008"), QStringLiteral("ATTIVITA' DA SVOLGERE")), 0, 3);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"),
+                                             QStringLiteral("DALLE ORE")),
+                     0, 0);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"),
+                                             QStringLiteral("ALLE ORE")),
+                     0, 1);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"),
+                                             QStringLiteral("TURNISTI")),
+                     0, 2);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo008"),
+                                             QStringLiteral("ATTIVITA' DA SVOLGERE")),
+                     0, 3);
     EditorFields::SlotColumns columns;
     columns.workers = 2;
     columns.activity = 3;
     const QList<QWidget*> slotEdits = EditorFields::slotRows(sez3, grid3, 1, columns);
-    QLineEdit* annotazioni = EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaTurni.capacityOf("Annotazioni"));
+    QLineEdit* annotazioni =
+        EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaTurni.capacityOf("Annotazioni"));
     grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"),
-                                             QStringLiteral("Annotazioni:"), annotazioni), 13, 0, 1, 2);
+                                             QStringLiteral("Annotazioni:"), annotazioni),
+                     13, 0, 1, 2);
     grid3->addWidget(annotazioni, 13, 2, 1, 2);
     grid3->setColumnStretch(2, 1);
     grid3->setColumnStretch(3, 1);

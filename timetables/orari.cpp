@@ -33,17 +33,13 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     chrome_ = std::make_unique<EditorChrome>(this, 980);
     using Tool = EditorChrome::Tool;
     chrome_->addToolBar({
-        {QStringLiteral("shpPulsanti"),
-         {{Tool::New, QStringLiteral("btnNuovo")},
-          {Tool::Duplicate, QStringLiteral("btnDuplica")},
-          {Tool::Save, QStringLiteral("btnSalva")},
-          {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
-          {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
-          {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
-          {Tool::Export, QStringLiteral("btnEsporta"), [this] { btnEsportaClick(); }},
-          {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
-          {Tool::Exit, QStringLiteral("btnEsci")}},
-         true},
+        EditorChrome::buttonBar({
+            {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
+            {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
+            {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
+            {Tool::Export, QStringLiteral("btnEsporta"), [this] { btnEsportaClick(); }},
+            {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
+        }),
         EditorChrome::arrows(),
     });
 
@@ -61,21 +57,29 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
                                      QStringLiteral("Sede operativa:"), true);
 
     // Section 2: the instructions, with the picture at the right.
-    QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaOrario,
-                                                         Pictures::clock(48));
+    QLineEdit* disposizioni =
+        EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaOrario, Pictures::clock(48));
     chain.append(disposizioni);
 
     // Section 3: twelve slots, then the notes.
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
     grid3->setVerticalSpacing(2);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:")), 0, 0);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"), QStringLiteral("ALLE ORE:")), 0, 1);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"), QStringLiteral("ATTIVITA' DA SVOLGERE:")), 0, 2);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"),
+                                             QStringLiteral("DALLE ORE:")),
+                     0, 0);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"),
+                                             QStringLiteral("ALLE ORE:")),
+                     0, 1);
+    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"),
+                                             QStringLiteral("ATTIVITA' DA SVOLGERE:")),
+                     0, 2);
     chain << EditorFields::slotRows(sez3, grid3, 1, EditorFields::SlotColumns{});
-    QLineEdit* annotazioni = EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaOrario.capacityOf("Annotazioni"));
+    QLineEdit* annotazioni =
+        EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaOrario.capacityOf("Annotazioni"));
     grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"),
-                               QStringLiteral("Annotazioni:"), annotazioni), 13, 0, 1, 2);
+                                             QStringLiteral("Annotazioni:"), annotazioni),
+                     13, 0, 1, 2);
     grid3->addWidget(annotazioni, 13, 2);
     grid3->setColumnStretch(2, 1);
     chain.append(annotazioni);
@@ -109,7 +113,4 @@ void TfrmOrari::btnEsportaClick()
     exp.exec();
 }
 
-void TfrmOrari::btnGuidaClick()
-{
-    TfrmGuida::open(this, HelpTexts::timetableTitle(), HelpTexts::timetable());
-}
+void TfrmOrari::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::timetableTitle(), HelpTexts::timetable()); }
