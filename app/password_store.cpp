@@ -1,11 +1,11 @@
 #include "app/password_store.h"
 #include "app/crypt.h"
 #include "base/program.h"
+#include "base/whole_file.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 namespace {
 const QString kSection = QStringLiteral("Accesso");
@@ -25,35 +25,65 @@ QString read()
     return TCrypt::Desencripta(value);
 }
 
+namespace {
+// Writes the bytes to a new file beside `path`, every write checked.
+bool draftBeside(QTemporaryFile& draft, const QString& path, const QByteArray& bytes)
+{
+    draft.setFileTemplate(path + QStringLiteral(".XXXXXX"));
+    if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush())
+        return false;
+    draft.close();
+    return true;
+}
+
+QByteArray readFile(const QString& path, bool* ok)
+{
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = *ok ? f.readAll() : QByteArray();
+    *ok = *ok && f.error() == QFile::NoError;
+    return bytes;
+}
+}
+
 bool writeTo(const QString& path, const QString& password)
 {
-    // QSettings writes in place; build the new store beside, then swap it in whole.
-    QSettings::Status status;
-    QByteArray content;
-    {
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return false;
-        const QString draft = scratch.filePath(QStringLiteral("store.ini"));
-        if (QFile::exists(path) && !QFile::copy(path, draft))
-            return false;
-        QFile(draft).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSettings ini(draft, QSettings::IniFormat);
-            ini.setValue(kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed());
-            ini.sync();
-            status = ini.status();
-        }
-        QFile f(draft);
-        if (status != QSettings::NoError || !f.open(QIODevice::ReadOnly))
-            return false;
-        content = f.readAll();
-    }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    // QSettings edits the INI text, but writes through a QSaveFile of its own
+    // that Qt 6.4 may commit after a failed write, and answers later reads of
+    // that file from its cache. So it edits a draft beside the store; the
+    // draft's bytes are checked through a second file that QSettings reads
+    // afresh, and only then replace the store.
+    const QString key = kSection + QLatin1Char('/') + kKey;
+    const QString value = TCrypt::Encripta(password).trimmed();
+    bool ok = true;
+    const QByteArray before = QFile::exists(path) ? readFile(path, &ok) : QByteArray();
+    QTemporaryFile draft;
+    if (!ok || !draftBeside(draft, path, before))
         return false;
-    out.write(content);
-    return out.commit();
+    {
+        QSettings ini(draft.fileName(), QSettings::IniFormat);
+        ini.setValue(key, value);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    const QByteArray after = readFile(draft.fileName(), &ok);
+    QTemporaryFile copy;
+    if (!ok || !draftBeside(copy, path, after))
+        return false;
+    {
+        const QSettings expected(path, QSettings::IniFormat);
+        const QSettings written(copy.fileName(), QSettings::IniFormat);
+        QStringList keys = expected.allKeys();
+        if (!keys.contains(key))
+            keys.append(key);
+        if (written.status() != QSettings::NoError || written.allKeys().size() != keys.size())
+            return false;
+        for (const QString& k : keys)
+            if (written.value(k) != (k == key ? QVariant(value) : expected.value(k)))
+                return false;
+    }
+    return WholeFile::replace(path, after);
 }
 
 bool write(const QString& password) { return writeTo(fileName(), password); }

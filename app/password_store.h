@@ -9,8 +9,8 @@ QString fileName();  // full path
 // Throws TCrypt::ConversionError on a value that is not hexadecimal text.
 QString read();
 // Scrambles the password (already trimmed and upper-cased) and replaces the
-// store through a temporary file; false when the store could not be written,
-// in which case the old one is left as it was.
+// store through a draft beside it; false when the store could not be written,
+// in which case the old one is left byte for byte.
 bool write(const QString& password);
 // Writes a store to the given path (used by the installation set-up).
 bool writeTo(const QString& path, const QString& password);

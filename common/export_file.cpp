@@ -1,7 +1,6 @@
 #include "common/export_file.h"
 #include "base/textrules.h"
 #include "common/fixed_text.h"
-#include <QSaveFile>
 
 namespace ExportFile {
 
@@ -92,17 +91,5 @@ QByteArray build(const QString& worksheet, const QList<Column>& columns, const Q
 
     f.append("</table></body></html>");
     return f;
-}
-
-bool write(const QString& path, const QByteArray& content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 }

@@ -22,7 +22,4 @@ QByteArray text(const QString& s);
 // The whole file. Each row holds one cell per column; cells are trimmed.
 QByteArray build(const QString& worksheet, const QList<Column>& columns, const QList<QStringList>& rows);
 
-// Replaces the file with the content in one step: on false the file that
-// was there before is left exactly as it was.
-bool write(const QString& path, const QByteArray& content);
 }

@@ -9,6 +9,7 @@
 #include "common/archive_file.h"
 #include "common/export_file.h"
 #include "base/pictures.h"
+#include "base/whole_file.h"
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -263,7 +264,7 @@ void ExportWindow::exportFile()
         }
         rows.append(row);
     }
-    if (!ExportFile::write(filePath(), ExportFile::build(d_.worksheet, columns, rows))) {
+    if (!WholeFile::replace(filePath(), ExportFile::build(d_.worksheet, columns, rows))) {
         Messages::plain(form_, failure());
         return;
     }

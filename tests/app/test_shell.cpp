@@ -11,12 +11,15 @@
 #include "app/windows.h"
 #include "daily/turni.h"
 #include "personnel/istruttori.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
 #include "weekly/settimanale.h"
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -314,6 +317,69 @@ private slots:
         QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), store);
         frmCambiaPassword->close();
         QCOMPARE(onlyVisible(), frmPassword);
+    }
+
+    // A full disk: the failure is reported, the store stays byte for byte and
+    // the old password still opens the program.
+    void passwordChangeOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("onlyTheProgramFolder");
+        QTest::newRow("every file limited") << false;
+        QTest::newRow("program folder full, temporary folder not") << true;
+    }
+    void passwordChangeOnAFullDisk()
+    {
+        QFETCH(bool, onlyTheProgramFolder);
+        ProgramFolder folder;
+        folder.installStore();
+        const QByteArray before = TestSupport::readBytes(folder.path("unins000.dll"));
+        const QString longer(40, QLatin1Char('n'));
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, longer);
+        QTest::keyClicks(frmCambiaPassword->txtConferma, longer);
+        if (onlyTheProgramFolder) {
+            Faults::fullFolder(folder.path());
+            QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+            Faults::reset();
+        } else {
+            TestSupport::FileSizeLimit full(before.size() + 16);  // the longer store does not fit
+            QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        }
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChangeError);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
+        frmCambiaPassword->close();
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
+    // The change needs the program folder only, not the system's temporary folder.
+    void passwordChangeWithoutTemporaryFolder()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            if (tmpdir.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", tmpdir);
+        });
+        qputenv("TMPDIR", QFile::encodeName(folder.path("unins000.dll")));  // a file: no folder can be made there
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
+        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChanged);
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("NUOVA"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QCOMPARE(onlyVisible(), frmAvvio);
     }
 
     void yearKeyFilter()

@@ -179,10 +179,10 @@ private slots:
     {
         TestSupport::ProgramFolder folder;
         const QString path = folder.path("Orari.pro");
-        const QString helper = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_append_helper");
+        const QString helper = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper");
         QProcess a, b;
-        a.start(helper, {path, QStringLiteral("500"), QStringLiteral("A")});
-        b.start(helper, {path, QStringLiteral("500"), QStringLiteral("B")});
+        a.start(helper, {QStringLiteral("append"), path, QStringLiteral("500"), QStringLiteral("A")});
+        b.start(helper, {QStringLiteral("append"), path, QStringLiteral("500"), QStringLiteral("B")});
         QVERIFY(a.waitForFinished(120000));
         QVERIFY(b.waitForFinished(120000));
         QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());

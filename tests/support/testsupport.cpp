@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -112,4 +114,24 @@ QString pdfText(const QString& path, int page)
 }
 
 bool permissionsApply() { return geteuid() != 0; }
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    before_ = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("cannot limit the file size");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(before_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler_);
+}
 }

@@ -51,4 +51,19 @@ QByteArray readBytes(const QString& path);
 
 // True when the process may be denied file access (not so for root).
 bool permissionsApply();
+
+// A full disk without root: while it lives, no file this process writes
+// grows beyond `bytes` and the write that would fails (RLIMIT_FSIZE, with
+// SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long before_;
+    void (*handler_)(int);
+};
 }

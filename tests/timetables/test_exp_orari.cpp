@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 using Fields = QList<QPair<const char*, QString>>;
 
@@ -245,31 +246,39 @@ private slots:
     // A file that cannot be written: the message, the earlier file intact, the window open.
     void failure_data()
     {
-        QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("read-only program folder") << true;
-        QTest::newRow("name taken by a folder") << false;
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("read-only program folder") << "read-only";
+        QTest::newRow("name taken by a folder") << "folder";
+        QTest::newRow("full disk") << "full";
     }
     void failure()
     {
-        QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && !TestSupport::permissionsApply())
+        QFETCH(QString, fault);
+        if (fault == QLatin1String("read-only") && !TestSupport::permissionsApply())
             QSKIP("file permissions do not hold for root");
         TestSupport::ProgramFolder folder;
         appendSchemes(folder.path(Orari::fileName()), smallArchive());
         const QString target = folder.path(kExportName);
-        if (readOnlyFolder) {
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(target));
+        } else {
             QFile old(target);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("earlier export\r\n");
             old.close();
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        } else {
-            QVERIFY(QDir().mkdir(target));
         }
+        if (fault == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
 
         TfrmExpOrari w(nullptr);
         w.show();
-        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        {
+            // The file of three schemes is a few KiB: it would fit the write buffer.
+            std::optional<TestSupport::FileSizeLimit> full;
+            if (fault == QLatin1String("full"))
+                full.emplace(1000);
+            QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        }
         const QList<Messages::Shown> shown = Messages::shown();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(1).kind, Messages::Kind::Plain);
@@ -277,11 +286,11 @@ private slots:
                                                   "Accertarsi che il file di Excel non sia già aperto."));
         QVERIFY(opened_.isEmpty());
         QVERIFY(w.isVisible());
-        if (readOnlyFolder) {
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QFileInfo(target).isDir());
+        } else {
             QCOMPARE(TestSupport::readBytes(target), QByteArray("earlier export\r\n"));
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
-        } else {
-            QVERIFY(QFileInfo(target).isDir());
         }
     }
 

@@ -1,0 +1,112 @@
+#include "support/faults.h"
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+std::atomic<int> lockError{0};
+std::atomic<int> rewriteBytes{-1};  // -1: not armed; -2: the next pwrite fails
+std::mutex folderMutex;
+QByteArray folderPrefix;  // with a trailing slash; empty: not armed
+
+template <typename F>
+F next(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+bool inFullFolder(int fd)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    if (folderPrefix.isEmpty())
+        return false;
+    char link[64];
+    char target[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    return n > 0 && QByteArray(target, int(n)).startsWith(folderPrefix);
+}
+}
+
+namespace Faults {
+void refuseLocks(int error) { lockError = error; }
+
+void fullFolder(const QString& folder)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    folderPrefix = folder.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(folder)) + '/';
+}
+
+void breakNextRewrite(int bytes) { rewriteBytes = bytes; }
+
+void reset()
+{
+    refuseLocks(0);
+    fullFolder(QString());
+    rewriteBytes = -1;
+}
+}
+
+extern "C" {
+ssize_t write(int fd, const void* buffer, size_t count)
+{
+    static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+    if (inFullFolder(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(fd, buffer, count);
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    if (inFullFolder(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    int armed = rewriteBytes.load();
+    if (armed == -2 && rewriteBytes.compare_exchange_strong(armed, -1)) {
+        errno = EIO;
+        return -1;
+    }
+    if (armed >= 0 && rewriteBytes.compare_exchange_strong(armed, -2))
+        count = std::min(count, size_t(armed));
+    return real(fd, buffer, count, offset);
+}
+
+int fcntl(int fd, int command, ...)
+{
+    static const auto real = next<int (*)(int, int, ...)>("fcntl");
+    va_list args;
+    va_start(args, command);
+    void* argument = va_arg(args, void*);
+    va_end(args);
+    switch (command) {
+    case F_GETLK:
+    case F_SETLK:
+    case F_SETLKW:
+    case F_OFD_GETLK:
+    case F_OFD_SETLK:
+    case F_OFD_SETLKW:
+        if (const int error = lockError.load()) {
+            errno = error;
+            return -1;
+        }
+        break;
+    default:
+        break;
+    }
+    return real(fd, command, argument);
+}
+}
