@@ -92,9 +92,8 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Look::centreOnScreen(this);
-    txtPasswordOld->clear();
-    txtPasswordNew->clear();
-    txtConferma->clear();
+    for (QLineEdit* e : {txtPasswordOld, txtPasswordNew, txtConferma})
+        forgetPassword(e);
     lblMemory->clear();
     txtPasswordOld->setFocus();
 }
@@ -102,7 +101,10 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
 void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    frmPassword->txtPassword->clear();
+    // Hidden, the window would keep the passwords until it is shown again.
+    for (QLineEdit* e : {txtPasswordOld, txtPasswordNew, txtConferma})
+        forgetPassword(e);
+    forgetPassword(frmPassword->txtPassword);
     frmPassword->lblMemory->clear();
     frmPassword->show();
     frmPassword->txtPassword->setFocus();
@@ -125,15 +127,15 @@ void TfrmCambiaPassword::cmdOKClick()
     }
     if (TextRules::trim(stored) != TextRules::trim(TextRules::upperAZ(txtPasswordOld->text()))) {
         Messages::plain(this, QStringLiteral("Attenzione: vecchia password errata."));
-        txtPasswordOld->clear();
+        forgetPassword(txtPasswordOld);
         txtPasswordOld->setFocus();
         return;
     }
     if (TextRules::trim(txtPasswordNew->text()) != TextRules::trim(txtConferma->text())) {
         Messages::plain(this, QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
                                              "E' necessario reinserire entrambi i valori."));
-        txtPasswordNew->clear();
-        txtConferma->clear();
+        forgetPassword(txtPasswordNew);
+        forgetPassword(txtConferma);
         txtPasswordNew->setFocus();
         return;
     }

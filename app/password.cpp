@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+void forgetPassword(QLineEdit* edit) { edit->setText(QString()); }
+
 TfrmPassword::TfrmPassword(QWidget* parent)
     : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
 {
@@ -122,12 +124,13 @@ void TfrmPassword::cmdOKClick()
         return;
     }
     if (match) {
+        forgetPassword(txtPassword);
         frmAvvio->show();
         hide();
         return;
     }
     Messages::warning(this, QStringLiteral("Attenzione: password errata."));
-    txtPassword->clear();
+    forgetPassword(txtPassword);
     txtPassword->setFocus();
 }
 

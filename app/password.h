@@ -5,6 +5,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// Empties a password edit and its undo history, which clear() would leave
+// holding the text.
+void forgetPassword(QLineEdit* edit);
+
 // The login window: the first window, and the application's main one.
 class TfrmPassword : public QWidget {
     Q_OBJECT

@@ -71,6 +71,17 @@ void showOnly(QWidget* window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+// Neither the text nor its undo history keeps a password (the history can
+// be undone only in normal echo mode).
+bool holdsNothing(QLineEdit* edit)
+{
+    const QLineEdit::EchoMode mode = edit->echoMode();
+    edit->setEchoMode(QLineEdit::Normal);
+    const bool nothing = edit->text().isEmpty() && !edit->isUndoAvailable();
+    edit->setEchoMode(mode);
+    return nothing;
+}
+
 template <typename T>
 T* child(QWidget* w, const char* name)
 {
@@ -147,13 +158,14 @@ private slots:
         case 0:
             QVERIFY(shown.isEmpty());
             QCOMPARE(onlyVisible(), frmAvvio);
+            QVERIFY(holdsNothing(frmPassword->txtPassword));  // the hidden window keeps no password
             break;
         case 1:
             QCOMPARE(shown.size(), 1);
             QCOMPARE(shown[0].kind, Kind::Warning);
             QCOMPARE(shown[0].text, kWrong);
             QCOMPARE(onlyVisible(), frmPassword);
-            QVERIFY(frmPassword->txtPassword->text().isEmpty());
+            QVERIFY(holdsNothing(frmPassword->txtPassword));
             QVERIFY(!frmPassword->cmdOK->isEnabled());
             break;
         case 2:
@@ -272,7 +284,9 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].text, kChanged);
         QCOMPARE(onlyVisible(), frmPassword);
-        QVERIFY(frmPassword->txtPassword->text().isEmpty());
+        for (QLineEdit* e : {frmCambiaPassword->txtPasswordOld, frmCambiaPassword->txtPasswordNew,
+                             frmCambiaPassword->txtConferma, frmPassword->txtPassword})
+            QVERIFY(holdsNothing(e));
         QVERIFY(TestSupport::readAll(folder.path("unins000.dll")).contains(TCrypt::Encripta(QStringLiteral("TURNI 2026!"))));
 
         QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
