@@ -104,8 +104,7 @@ int fcntl(int fd, int command, ...)
             return -1;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return real(fd, command, argument);
 }
