@@ -1,7 +1,6 @@
 #include "common/archive_file.h"
 #include <QFile>
 #include <algorithm>
-#include <functional>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,27 +8,51 @@
 #include <unistd.h>
 
 namespace {
-[[noreturn]] void fail(const QString& path, const char* what)
-{
-    throw ArchiveError(QStringLiteral("%1: %2 (%3)").arg(path, QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))).toStdString());
+// The errors of a file system that keeps no record locks (an NFS mount
+// without a lock manager, some FUSE file systems).
+bool locksRefused(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
 }
 
-// Releases the lock however the write ends.
-class LockGuard {
+// A lock on the whole file for the moment of one operation, released
+// however the operation ends.
+class ArchiveFile::Lock {
 public:
-    explicit LockGuard(std::function<void()> release) : release_(std::move(release)) {}
-    ~LockGuard() { release_(); }
+    Lock(const ArchiveFile& file, bool exclusive) : file_(file)
+    {
+        struct flock fl {};
+        fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+        fl.l_whence = SEEK_SET;
+        while (::fcntl(file_.fd_, F_SETLKW, &fl) != 0) {
+            if (errno == EINTR)
+                continue;
+            if (!exclusive && locksRefused(errno))
+                return;
+            file_.fail(locksRefused(errno) ? "the file system refuses locks" : "cannot lock");
+        }
+        held_ = true;
+    }
+    ~Lock()
+    {
+        if (!held_)
+            return;
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        ::fcntl(file_.fd_, F_SETLK, &fl);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
 
 private:
-    std::function<void()> release_;
+    const ArchiveFile& file_;
+    bool held_ = false;
 };
-}
 
 ArchiveFile::ArchiveFile(const QString& path, int recordSize) : path_(path), recordSize_(recordSize)
 {
     if (path.trimmed().isEmpty()) {
         errno = ENOENT;
-        fail(path, "no archive path");
+        fail("no archive path");
     }
     const QByteArray native = QFile::encodeName(path);
     fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
@@ -40,13 +63,13 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : path_(path), rec
             fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     }
     if (fd_ < 0)
-        fail(path, "cannot open");
+        fail("cannot open");
     struct stat st;
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd_);
         fd_ = -1;
         errno = EINVAL;
-        fail(path, "not a regular file");
+        fail("not a regular file");
     }
 }
 
@@ -56,100 +79,119 @@ ArchiveFile::~ArchiveFile()
         ::close(fd_);
 }
 
-int ArchiveFile::count() const
+void ArchiveFile::fail(const char* what) const
+{
+    throw ArchiveError(QStringLiteral("%1: %2 (%3)")
+                           .arg(path_, QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)))
+                           .toStdString());
+}
+
+qint64 ArchiveFile::count() const
 {
     struct stat st;
     if (::fstat(fd_, &st) != 0)
-        fail(path_, "cannot read the size");
-    return static_cast<int>(st.st_size / recordSize_);
+        fail("cannot read the size");
+    return qint64(st.st_size) / recordSize_;
 }
 
-void ArchiveFile::lock(bool exclusive) const
-{
-    struct flock fl {};
-    fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
-    fl.l_whence = SEEK_SET;
-    while (::fcntl(fd_, F_SETLKW, &fl) != 0) {
-        // Some network file systems have no locks; writing without one is
-        // what the program always did there.
-        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
-            return;
-        if (errno != EINTR)
-            fail(path_, "cannot lock");
-    }
-}
-
-void ArchiveFile::unlock() const
-{
-    struct flock fl {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    ::fcntl(fd_, F_SETLK, &fl);
-}
-
-void ArchiveFile::readRecord(int n, QByteArray& buffer) const
-{
-    if (n < 1 || n > count()) {
-        errno = ERANGE;
-        fail(path_, "no such record");
-    }
-    buffer.resize(recordSize_);
-    const off_t at = static_cast<off_t>(n - 1) * recordSize_;
-    int done = 0;
-    while (done < recordSize_) {
-        const ssize_t got = ::pread(fd_, buffer.data() + done, recordSize_ - done, at + done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            fail(path_, "cannot read");
-        done += static_cast<int>(got);
-    }
-}
-
-void ArchiveFile::writeRecord(int index, const QByteArray& buffer)
+void ArchiveFile::checkSize(const QByteArray& buffer) const
 {
     if (buffer.size() != recordSize_) {
         errno = EINVAL;
-        fail(path_, "wrong record size");
-    }
-    const off_t at = static_cast<off_t>(index) * recordSize_;
-    int done = 0;
-    while (done < recordSize_) {
-        const ssize_t put = ::pwrite(fd_, buffer.constData() + done, recordSize_ - done, at + done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            fail(path_, "cannot write");
-        done += static_cast<int>(put);
+        fail("wrong record size");
     }
 }
 
-void ArchiveFile::readAt(int n, QByteArray& buffer)
+void ArchiveFile::checkNumber(qint64 n) const
 {
-    aheadCount_ = 0;
-    readRecord(n, buffer);
-    position_ = n;
-}
-
-void ArchiveFile::writeAt(int n, const QByteArray& buffer)
-{
-    lock(true);
-    LockGuard guard([this] { unlock(); });
     if (n < 1 || n > count()) {
         errno = ERANGE;
-        fail(path_, "no such record");
+        fail("no such record");
     }
-    writeRecord(n - 1, buffer);
-    position_ = n;
-    aheadCount_ = 0;
 }
 
-int ArchiveFile::append(const QByteArray& buffer)
+bool ArchiveFile::readBytes(qint64 at, char* data, qint64 size) const
 {
-    lock(true);
-    LockGuard guard([this] { unlock(); });
-    const int n = count() + 1;
-    writeRecord(n - 1, buffer);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd_, data + done, size_t(size - done), off_t(at + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;  // the file ended under the read
+            return false;
+        }
+        done += got;
+    }
+    return true;
+}
+
+bool ArchiveFile::writeBytes(qint64 at, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t put = ::pwrite(fd_, data + done, size_t(size - done), off_t(at + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = EIO;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+void ArchiveFile::readAt(qint64 n, QByteArray& buffer)
+{
+    aheadCount_ = 0;
+    buffer.resize(recordSize_);
+    {
+        const Lock lock(*this, false);
+        checkNumber(n);
+        if (!readBytes((n - 1) * recordSize_, buffer.data(), recordSize_))
+            fail("cannot read");
+    }
+    position_ = n;
+}
+
+void ArchiveFile::writeAt(qint64 n, const QByteArray& buffer)
+{
+    checkSize(buffer);
+    aheadCount_ = 0;
+    {
+        const Lock lock(*this, true);
+        checkNumber(n);
+        const qint64 at = (n - 1) * recordSize_;
+        QByteArray previous(recordSize_, Qt::Uninitialized);
+        if (!readBytes(at, previous.data(), recordSize_))
+            fail("cannot read the record before rewriting it");
+        if (!writeBytes(at, buffer.constData(), recordSize_)) {
+            // Not half new, half old: the previous bytes back, if the disk takes them.
+            const int error = errno;
+            writeBytes(at, previous.constData(), recordSize_);
+            errno = error;
+            fail("cannot write");
+        }
+    }
+    position_ = n;
+}
+
+qint64 ArchiveFile::append(const QByteArray& buffer)
+{
+    checkSize(buffer);
+    aheadCount_ = 0;
+    qint64 n;
+    {
+        const Lock lock(*this, true);
+        n = count() + 1;
+        // A part written before a failure lies beyond the count: never read,
+        // and written over by the next append.
+        if (!writeBytes((n - 1) * recordSize_, buffer.constData(), recordSize_))
+            fail("cannot write");
+    }
     position_ = n;
     return n;
 }
@@ -159,31 +201,24 @@ bool ArchiveFile::atEnd() const { return position_ >= count(); }
 void ArchiveFile::readNext(QByteArray& buffer)
 {
     // Searches and exports read the whole file: fetch many records per call.
-    const int n = position_ + 1;
+    const qint64 n = position_ + 1;
     if (n < aheadFirst_ || n >= aheadFirst_ + aheadCount_) {
-        const int available = count() - position_;
+        aheadCount_ = 0;
+        const Lock lock(*this, false);
+        const qint64 available = count() - position_;
         if (available < 1) {
             errno = ERANGE;
-            fail(path_, "no such record");
+            fail("no such record");
         }
-        aheadCount_ = std::min(available, std::max(1, (1 << 20) / recordSize_));
+        const qint64 block = std::min<qint64>(available, std::max(1, (1 << 20) / recordSize_));
+        ahead_.resize(qsizetype(block * recordSize_));
+        if (!readBytes(position_ * recordSize_, ahead_.data(), ahead_.size()))
+            fail("cannot read");
         aheadFirst_ = n;
-        ahead_.resize(aheadCount_ * recordSize_);
-        const off_t at = static_cast<off_t>(position_) * recordSize_;
-        qint64 done = 0;
-        while (done < ahead_.size()) {
-            const ssize_t got = ::pread(fd_, ahead_.data() + done, ahead_.size() - done, at + done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                aheadCount_ = 0;
-                fail(path_, "cannot read");
-            }
-            done += got;
-        }
+        aheadCount_ = block;
     }
     buffer.resize(recordSize_);
-    std::memcpy(buffer.data(), ahead_.constData() + qsizetype(n - aheadFirst_) * recordSize_, size_t(recordSize_));
+    std::memcpy(buffer.data(), ahead_.constData() + (n - aheadFirst_) * recordSize_, size_t(recordSize_));
     position_ = n;
 }
 
@@ -192,5 +227,5 @@ void ArchiveFile::close()
     const int fd = fd_;
     fd_ = -1;
     if (fd >= 0 && ::close(fd) != 0)
-        fail(path_, "cannot close");
+        fail("cannot close");
 }

@@ -10,12 +10,17 @@ public:
 
 // One opening of an archive: a file of fixed-size records and nothing else.
 // Record n (from 1) lies at (n - 1) * size; a trailing part shorter than a
-// record is not counted. Every failure throws ArchiveError; the destructor
-// closes the file on every way out.
+// record is not counted. Record numbers and offsets are 64-bit. Every
+// failure throws ArchiveError; the destructor closes the file on every way
+// out.
 //
-// Workstations may share the folder: writes and appends hold an advisory
+// Workstations may share the folder. Writes and appends hold an exclusive
 // lock on the file for their moment, and an append counts the records under
-// that same lock, so two appends never take the same number.
+// that same lock, so two appends never take the same number; reads hold a
+// shared lock, so a reader never sees half a rewritten record. Where the
+// file system refuses locks, writes and appends are refused (nothing keeps
+// them from landing on another workstation's record there); reads go on
+// without the lock, since no save can run there.
 class ArchiveFile {
 public:
     // Opens the file for reading and writing; creates it empty only when it
@@ -25,10 +30,12 @@ public:
     ArchiveFile(const ArchiveFile&) = delete;
     ArchiveFile& operator=(const ArchiveFile&) = delete;
 
-    int count() const;
-    void readAt(int n, QByteArray& buffer);
-    void writeAt(int n, const QByteArray& buffer);
-    int append(const QByteArray& buffer);  // the new record's number
+    qint64 count() const;
+    void readAt(qint64 n, QByteArray& buffer);
+    // A write that fails part way puts the record's previous bytes back
+    // where it can, and throws either way.
+    void writeAt(qint64 n, const QByteArray& buffer);
+    qint64 append(const QByteArray& buffer);  // the new record's number
 
     // Sequential reading from record 1.
     bool atEnd() const;
@@ -37,16 +44,18 @@ public:
     void close();
 
 private:
-    void lock(bool exclusive) const;
-    void unlock() const;
-    void readRecord(int n, QByteArray& buffer) const;
-    void writeRecord(int index, const QByteArray& buffer);
+    class Lock;
+    [[noreturn]] void fail(const char* what) const;
+    void checkSize(const QByteArray& buffer) const;
+    void checkNumber(qint64 n) const;
+    bool readBytes(qint64 at, char* data, qint64 size) const;
+    bool writeBytes(qint64 at, const char* data, qint64 size);
 
     QString path_;
     int recordSize_;
     int fd_ = -1;
-    int position_ = 0;
+    qint64 position_ = 0;
     QByteArray ahead_;  // records read ahead by readNext
-    int aheadFirst_ = 0;
-    int aheadCount_ = 0;
+    qint64 aheadFirst_ = 0;
+    qint64 aheadCount_ = 0;
 };

@@ -1,14 +1,19 @@
 #include "common/archive_file.h"
 #include "common/fixed_text.h"
 #include "common/record.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 #include "timetables/orari_record.h"
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 const int kSize = TSchedaOrario.size();
+
+QString helper() { return QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper"); }
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -175,20 +180,36 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void twoWorkstationsAppendTogether()
+    // Several workstations append at once: with locks every record lands
+    // once and whole; where the file system refuses locks every save is
+    // refused and reported, none lost on the quiet.
+    void workstationsAppendTogether_data()
     {
+        QTest::addColumn<bool>("locksRefused");
+        QTest::newRow("locks") << false;
+        QTest::newRow("file system without locks") << true;
+    }
+    void workstationsAppendTogether()
+    {
+        QFETCH(bool, locksRefused);
+        const int kStations = 4, kEach = 250;
         TestSupport::ProgramFolder folder;
         const QString path = folder.path("Orari.pro");
-        const QString helper = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper");
-        QProcess a, b;
-        a.start(helper, {QStringLiteral("append"), path, QStringLiteral("500"), QStringLiteral("A")});
-        b.start(helper, {QStringLiteral("append"), path, QStringLiteral("500"), QStringLiteral("B")});
-        QVERIFY(a.waitForFinished(120000));
-        QVERIFY(b.waitForFinished(120000));
-        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
-        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
+        QProcess stations[kStations];
+        for (int i = 0; i < kStations; ++i) {
+            QStringList args{QStringLiteral("append"), path, QString::number(kEach), QString(QLatin1Char('A' + i))};
+            if (locksRefused)
+                args << QStringLiteral("refuse-locks");
+            stations[i].start(helper(), args);
+        }
+        for (QProcess& p : stations) {
+            QVERIFY(p.waitForFinished(120000));
+            QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+            QCOMPARE(p.readAllStandardOutput().trimmed().toInt(), locksRefused ? kEach : 0);  // refused saves
+        }
 
-        QCOMPARE(QFileInfo(path).size(), qint64(1000) * kSize);
+        const int expected = locksRefused ? 0 : kStations * kEach;
+        QCOMPARE(QFileInfo(path).size(), qint64(expected) * kSize);
         ArchiveFile file(path, kSize);
         Record r(TSchedaOrario);
         QSet<QString> seen;
@@ -200,7 +221,71 @@ private slots:
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen.insert(name);
         }
-        QCOMPARE(seen.size(), 1000);
+        QCOMPARE(seen.size(), expected);
+    }
+
+    // Where locks are refused, this workstation's own writes are refused too,
+    // leaving the file as it was; reading goes on.
+    void locksRefused_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("ENOLCK") << ENOLCK;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
+        QTest::newRow("EINVAL") << EINVAL;
+    }
+    void locksRefused()
+    {
+        QFETCH(int, error);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        writeFile(path, QByteArray(kSize, 'A') + QByteArray(kSize, 'B'));
+        const QByteArray before = TestSupport::readBytes(path);
+        const auto restore = qScopeGuard([] { Faults::reset(); });
+        Faults::refuseLocks(error);
+        ArchiveFile file(path, kSize);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(QByteArray(kSize, 'C')));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.writeAt(1, QByteArray(kSize, 'C')));
+        QByteArray record;
+        file.readAt(2, record);
+        QCOMPARE(record, QByteArray(kSize, 'B'));
+        file.close();
+        QCOMPARE(TestSupport::readBytes(path), before);
+    }
+
+    // A rewrite that fails 2,000 bytes in leaves the record as it was before.
+    void failedRewritePutsTheRecordBack()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        writeFile(path, QByteArray(kSize, 'A') + QByteArray(kSize, 'B') + QByteArray(kSize, 'C'));
+        const QByteArray before = TestSupport::readBytes(path);
+        const auto restore = qScopeGuard([] { Faults::reset(); });
+        Faults::breakNextRewrite(2000);
+        ArchiveFile file(path, kSize);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.writeAt(2, QByteArray(kSize, 'N')));
+        file.close();
+        QCOMPARE(TestSupport::readBytes(path), before);
+    }
+
+    // One workstation rewrites a record over and over with two versions while
+    // another reads it by number and in sequence: no read sees half of each.
+    void readerNeverSeesHalfARecord()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        // Record 2 spans a page boundary of the file.
+        writeFile(path, QByteArray(kSize, 'C') + QByteArray(kSize, 'A') + QByteArray(kSize, 'C'));
+        QProcess writer, reader;
+        writer.start(helper(), {QStringLiteral("rewrite"), path, QStringLiteral("2"), QStringLiteral("1500")});
+        reader.start(helper(), {QStringLiteral("read"), path, QStringLiteral("2"), QStringLiteral("1000")});
+        QVERIFY(reader.waitForFinished(60000));
+        QVERIFY(writer.waitForFinished(60000));
+        QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+        const QList<QByteArray> figures = reader.readAllStandardOutput().simplified().split(' ');
+        QCOMPARE(figures.size(), 2);
+        QVERIFY(figures[0].toLongLong() > 0);
+        QCOMPARE(figures[1].toLongLong(), 0);  // reads mixing the two versions
     }
 };
 
