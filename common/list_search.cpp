@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace ListSearch {
@@ -322,18 +323,26 @@ void search(const ListDescription& description, const QStringList& criterionText
     try {
         ArchiveFile file(description.archivePath(), schema.size());
         Record record(schema);
+        // A list counts its lines in int: an archive beyond that is refused
+        // before anything is read.
+        const auto listable = [&file] {
+            const qint64 count = file.count();
+            if (count > std::numeric_limits<int>::max())
+                throw ArchiveError("too many records to list");
+            return count;
+        };
         // Asks the file for its end only when the records counted at the
         // start run out: the same loop, without a size query per record.
-        const int count = file.count();
+        const qint64 count = listable();
         if (byCriteria ? required == 0 : !description.filter) {
             lines.reserve(count);
             keys.reserve(count);
         }
-        for (int read = 0, known = count;; ++read) {
+        for (qint64 read = 0, known = count;; ++read) {
             if (read >= known) {
                 if (file.atEnd())
                     break;
-                known = file.count();
+                known = listable();
             }
             file.readNext(record.bytes());
             if (byCriteria) {
@@ -365,14 +374,14 @@ QStringList search(const ListDescription& description, const QStringList& criter
 }
 
 void forEachEqual(const ListDescription& description, const QString& chosen,
-                  const std::function<void(const Record&, int number)>& apply)
+                  const std::function<void(const Record&, qint64 number)>& apply)
 {
     const RecordSchema& schema = *description.schema;
     const LineLayout layout(schema, description.line);
     const QString wanted = TextRules::trim(chosen);
     ArchiveFile file(description.archivePath(), schema.size());
     Record record(schema);
-    int number = 0;
+    qint64 number = 0;
     while (!file.atEnd()) {
         file.readNext(record.bytes());
         ++number;

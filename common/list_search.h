@@ -31,7 +31,7 @@ struct ListCriterion {
 // 1-based number in the archive, applied to the window that opened the list.
 // Called once for every record whose line equals the chosen one, in file order.
 struct ListTarget {
-    using Apply = std::function<void(QWidget* owner, const Record& record, int number)>;
+    using Apply = std::function<void(QWidget* owner, const Record& record, qint64 number)>;
     QString token;
     Apply apply;
 };
@@ -114,7 +114,8 @@ int findNext(const QStringList& lines, int current, const QString& key, const QS
 
 // The lines of the listed records, sorted. criterionTexts: one per criterion
 // of the description (ignored for a list without criteria). On a failure part
-// way it throws ArchiveError, `lines` holding, sorted, what was listed before.
+// way it throws ArchiveError, `lines` holding, sorted, what was listed before;
+// an archive of more records than a list can hold throws it at once.
 // A missing archive is created empty.
 void search(const ListDescription& description, const QStringList& criterionTexts, QStringList& lines);
 QStringList search(const ListDescription& description, const QStringList& criterionTexts);
@@ -122,5 +123,5 @@ QStringList search(const ListDescription& description, const QStringList& criter
 // Calls apply for every record whose line, trimmed, equals the chosen line,
 // trimmed, in file order. Throws ArchiveError; what was applied stays.
 void forEachEqual(const ListDescription& description, const QString& chosen,
-                  const std::function<void(const Record&, int number)>& apply);
+                  const std::function<void(const Record&, qint64 number)>& apply);
 }

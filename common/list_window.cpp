@@ -333,13 +333,15 @@ void ListWindow::btnCercaClick()
         lines_.clear();
         lstRecords_->clear();
         ListSearch::search(description_, texts, lines);
-    } catch (const ArchiveError&) {
+        lines_ = lines;
+        showLines();
+    } catch (const std::exception&) {  // an archive error, or no memory for the list
+        lines_.clear();
+        lstRecords_->clear();
         lblAttendere_->hide();
         Messages::plain(form_, ArchiveMessages::accessError());
         return;
     }
-    lines_ = lines;
-    showLines();
     lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines_.size()));
     panContainer_->show();
     panAvvio_->hide();
@@ -356,7 +358,7 @@ void ListWindow::fill()
     try {
         WaitCursor wait;
         ListSearch::search(description_, QStringList(), lines);
-    } catch (const ArchiveError&) {
+    } catch (const std::exception&) {
     }
     lines_ = lines;
     showLines();
@@ -421,11 +423,11 @@ void ListWindow::lstRecordsDblClick()
                 apply = t.apply;
         QWidget* owner = form_->parentWidget();
         try {
-            ListSearch::forEachEqual(description_, item->text(), [&apply, owner](const Record& record, int number) {
+            ListSearch::forEachEqual(description_, item->text(), [&apply, owner](const Record& record, qint64 number) {
                 if (apply)
                     apply(owner, record, number);
             });
-        } catch (const ArchiveError&) {
+        } catch (const std::exception&) {
             // Closes without a message, keeping what was applied.
         }
     }

@@ -41,11 +41,11 @@ void RecordCycle::save()
         ArchiveFile file(description_.archivePath(), description_.schema->size());
         binding_.toRecord(buffer_);
         const QString pos = position();
-        int n;
+        qint64 n;
         bool rewritten = !pos.isEmpty();
         if (rewritten) {
             bool ok = false;
-            n = pos.toInt(&ok);
+            n = pos.toLongLong(&ok);
             if (!ok)
                 throw ArchiveError("bad record number");
             file.writeAt(n, buffer_.bytes());
@@ -55,12 +55,12 @@ void RecordCycle::save()
         lblPosizione_->setText(QString::number(n));
         file.close();
         Messages::notice(form_, rewritten ? ArchiveMessages::saved() : ArchiveMessages::inserted());
-    } catch (const ArchiveError&) {
+    } catch (const std::exception&) {  // an archive error, or no memory for it
         accessError();
     }
 }
 
-void RecordCycle::show(const Record& record, int k)
+void RecordCycle::show(const Record& record, qint64 k)
 {
     binding_.fromRecord(record);
     lblPosizione_->setText(QString::number(k));
@@ -70,16 +70,16 @@ void RecordCycle::browse(Arrow arrow)
 {
     try {
         ArchiveFile file(description_.archivePath(), description_.schema->size());
-        const int count = file.count();
+        const qint64 count = file.count();
         const QString pos = position();
-        int n = 0;
+        qint64 n = 0;
         if (!pos.isEmpty()) {
             bool ok = false;
-            n = pos.toInt(&ok);
+            n = pos.toLongLong(&ok);
             if (!ok)
                 throw ArchiveError("bad record number");
         }
-        int target = 0;  // 0: nothing to show
+        qint64 target = 0;  // 0: nothing to show
         bool empty = false;
         switch (arrow) {
         case Arrow::First:
@@ -117,7 +117,7 @@ void RecordCycle::browse(Arrow arrow)
             show(buffer_, target);
         }
         file.close();
-    } catch (const ArchiveError&) {
+    } catch (const std::exception&) {  // an archive error, or no memory for it
         accessError();
     }
 }
@@ -142,7 +142,7 @@ void RecordCycle::duplicate()
             description_.firstField->setFocus();
         file.close();
         Messages::notice(form_, ArchiveMessages::duplicated());
-    } catch (const ArchiveError&) {
+    } catch (const std::exception&) {  // an archive error, or no memory for it
         accessError();
     }
 }

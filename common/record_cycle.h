@@ -39,7 +39,7 @@ public:
     void duplicate();
 
     // Shows record k, read by someone else (a finder's double-click).
-    void show(const Record& record, int k);
+    void show(const Record& record, qint64 k);
 
     // Empty for a record not in the archive.
     QString position() const;

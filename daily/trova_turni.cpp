@@ -37,7 +37,7 @@ ListDescription TfrmTrovaTurni::description(const TfrmTurni* editor)
     d.printList = &ListReport::print;
     d.targets = {
         {QStringLiteral("turni"),
-         [](QWidget* owner, const Record& record, int number) { RecordCycle::of(owner)->show(record, number); }},
+         [](QWidget* owner, const Record& record, qint64 number) { RecordCycle::of(owner)->show(record, number); }},
     };
     return d;
 }

@@ -60,17 +60,17 @@ ListDescription TfrmTrovaOrari::description()
     // that opened the picker.
     d.targets = {
         {QStringLiteral("orari"),
-         [](QWidget* owner, const Record& record, int number) {
+         [](QWidget* owner, const Record& record, qint64 number) {
              if (RecordCycle* cycle = RecordCycle::of(owner))
                  cycle->show(record, number);
          }},
         {QStringLiteral("turni"),
-         [](QWidget* owner, const Record& record, int) {
+         [](QWidget* owner, const Record& record, qint64) {
              static const QStringList fields = importedFields(true);
              ListWindow::writeFields(owner, record, fields);
          }},
         {QStringLiteral("settimanale"),
-         [](QWidget* owner, const Record& record, int) {
+         [](QWidget* owner, const Record& record, qint64) {
              static const QStringList fields = importedFields(false);
              ListWindow::writeFields(owner, record, fields);
          }},

@@ -115,6 +115,12 @@ QString pdfText(const QString& path, int page)
 
 bool permissionsApply() { return geteuid() != 0; }
 
+bool sparseFile(const QString& path, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(size);
+}
+
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
     handler_ = std::signal(SIGXFSZ, SIG_IGN);

@@ -52,6 +52,13 @@ QByteArray readBytes(const QString& path);
 // True when the process may be denied file access (not so for root).
 bool permissionsApply();
 
+// A file of the given size that takes no room on the disk; false where the
+// file system cannot hold it.
+bool sparseFile(const QString& path, qint64 size);
+
+// More records than an int counts: 2^31 + 1.
+constexpr qint64 kHugeCount = (qint64(1) << 31) + 1;
+
 // A full disk without root: while it lives, no file this process writes
 // grows beyond `bytes` and the write that would fails (RLIMIT_FSIZE, with
 // SIGXFSZ ignored).

@@ -33,7 +33,7 @@ void makeArchive(const QString& path, int count)
     }
 }
 
-Record recordAt(const QString& path, int n)
+Record recordAt(const QString& path, qint64 n)
 {
     ArchiveFile file(path, TSchedaOrario.size());
     Record r(TSchedaOrario);
@@ -334,6 +334,27 @@ private slots:
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             QCOMPARE(TestSupport::readBytes(path), before);
         }
+    }
+
+    // Record numbers beyond an int: the last of 2^31 + 1 records is shown,
+    // rewritten in place and left for the one before it.
+    void hugeArchive()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        if (!TestSupport::sparseFile(path, TestSupport::kHugeCount * TSchedaOrario.size()))
+            QSKIP("the file system holds no file this large");
+        QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
+        QVERIFY(Messages::shown().isEmpty());
+        QCOMPARE(position(), QStringLiteral("2147483649"));
+        edit("txtNome")->setText(QStringLiteral("In fondo"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::saved());
+        QCOMPARE(recordAt(path, TestSupport::kHugeCount).text("Nome"), QStringLiteral("In fondo"));
+        QTest::mouseClick(button("cmdIndietro"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("2147483648"));
+        QCOMPARE(edit("txtNome")->text(), QString());
     }
 
     void emptyRegisterPathIsRefused()

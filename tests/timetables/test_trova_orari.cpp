@@ -262,6 +262,21 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1);
     }
 
+    // More records than a list holds: the access error, and the program goes on.
+    void hugeArchive()
+    {
+        TestSupport::ProgramFolder folder;
+        if (!TestSupport::sparseFile(folder.path("Orari.pro"), TestSupport::kHugeCount * TSchedaOrario.size()))
+            QSKIP("the file system holds no file this large");
+        Finder f;
+        f.click("btnCerca");
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].kind, Kind::Plain);
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessError());
+        QVERIFY(f.panel("panAvvio")->isVisible());
+        QVERIFY(f.names().isEmpty());
+    }
+
     // Lines 2 and 5 hold "mattina": Trova goes 2, 5, 2; a new key starts from
     // the first line; a key found nowhere leaves the selection, silently.
     void findNext()
