@@ -7,6 +7,7 @@
 #include "base/window_events.h"
 #include "base/textrules.h"
 #include "common/archive_file.h"
+#include "common/archive_messages.h"
 #include "common/export_file.h"
 #include "base/pictures.h"
 #include "base/whole_file.h"
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 const QColor kLightGrey(0xD3, 0xD3, 0xD3);
@@ -214,26 +216,29 @@ void ExportWindow::setRows(int count)
 
 void ExportWindow::fill()
 {
-    // A failure ends the fill without a message: the rows read so far stay.
+    // A failure ends the fill without a message: the rows read so far stay,
+    // and the export refuses to write them.
+    archiveRead_ = false;
     try {
         ArchiveFile file(d_.archivePath(), d_.schema->size());
-        const int count = file.count();
-        if (count == 0) {
-            file.close();
-            return;
+        const qint64 count = file.count();
+        if (count > std::numeric_limits<int>::max())
+            throw ArchiveError("too many records for the grid");
+        if (count > 0) {
+            grdRecords_->setUpdatesEnabled(false);
+            setRows(int(count));
+            Record record(*d_.schema);
+            for (int row = 0; row < count && !file.atEnd(); ++row) {
+                file.readNext(record.bytes());
+                grdRecords_->item(row, 0)->setText(QString::number(row + 1));
+                for (int c = 0; c < d_.columns.size(); ++c)
+                    grdRecords_->item(row, c + 1)->setText(d_.columns.at(c).value(record));
+            }
+            grdRecords_->setUpdatesEnabled(true);
         }
-        grdRecords_->setUpdatesEnabled(false);
-        setRows(count);
-        Record record(*d_.schema);
-        for (int row = 0; row < count && !file.atEnd(); ++row) {
-            file.readNext(record.bytes());
-            grdRecords_->item(row, 0)->setText(QString::number(row + 1));
-            for (int c = 0; c < d_.columns.size(); ++c)
-                grdRecords_->item(row, c + 1)->setText(d_.columns.at(c).value(record));
-        }
-        grdRecords_->setUpdatesEnabled(true);
         file.close();
-    } catch (const ArchiveError&) {
+        archiveRead_ = true;
+    } catch (const std::exception&) {  // an archive error, or no memory for the grid
         grdRecords_->setUpdatesEnabled(true);
     }
 }
@@ -248,23 +253,34 @@ void ExportWindow::exportFile()
         selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     }
 
+    // A grid that the archive could not fill would replace a good export
+    // with empty or missing rows.
+    if (!archiveRead_) {
+        Messages::plain(form_, ArchiveMessages::accessError());
+        return;
+    }
     if (!Messages::question(form_, askExport()))
         return;
 
-    QList<ExportFile::Column> columns;
-    for (const ExportDescription::Column& c : d_.columns)
-        columns.append({c.header, c.fileWidth});
-    QList<QStringList> rows;
-    rows.reserve(grdRecords_->rowCount());
-    for (int r = 0; r < grdRecords_->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= d_.columns.size(); ++c) {
-            const QTableWidgetItem* item = grdRecords_->item(r, c);
-            row.append(item ? item->text() : QString());
+    bool written = false;
+    try {
+        QList<ExportFile::Column> columns;
+        for (const ExportDescription::Column& c : d_.columns)
+            columns.append({c.header, c.fileWidth});
+        QList<QStringList> rows;
+        rows.reserve(grdRecords_->rowCount());
+        for (int r = 0; r < grdRecords_->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 1; c <= d_.columns.size(); ++c) {
+                const QTableWidgetItem* item = grdRecords_->item(r, c);
+                row.append(item ? item->text() : QString());
+            }
+            rows.append(row);
         }
-        rows.append(row);
+        written = WholeFile::replace(filePath(), ExportFile::build(d_.worksheet, columns, rows));
+    } catch (const std::exception&) {  // no memory for the file
     }
-    if (!WholeFile::replace(filePath(), ExportFile::build(d_.worksheet, columns, rows))) {
+    if (!written) {
         Messages::plain(form_, failure());
         return;
     }

@@ -84,4 +84,5 @@ private:
     QLabel* panInfo_;
     StatusHints hints_;
     bool filled_ = false;
+    bool archiveRead_ = false;  // the grid holds every record of the archive
 };

@@ -144,7 +144,6 @@ private slots:
         QTest::addColumn<QString>("archive");
         QTest::newRow("missing, created empty") << "missing";
         QTest::newRow("empty") << "empty";
-        QTest::newRow("cannot be opened") << "folder";
     }
     void noRecords()
     {
@@ -153,8 +152,6 @@ private slots:
         const QString path = folder.path(Orari::fileName());
         if (archive == QLatin1String("empty"))
             appendSchemes(path, {});
-        else if (archive == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
 
         TfrmExpOrari w(nullptr);
         w.show();
@@ -164,8 +161,7 @@ private slots:
         QCOMPARE(w.grdRecords->rowCount(), 10);
         QCOMPARE(w.grdRecords->item(0, 0)->text(), QString());
         QVERIFY(Messages::shown().isEmpty());
-        if (archive != QLatin1String("folder"))
-            QCOMPARE(QFileInfo(path).size(), 0);  // and it exists
+        QCOMPARE(QFileInfo(path).size(), 0);  // and it exists
 
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
         const QString file = QString::fromLatin1(TestSupport::readBytes(folder.path(kExportName)));
@@ -177,6 +173,45 @@ private slots:
         QVERIFY(file.contains(QStringLiteral("width=350>Annotazioni</td></tr>") + emptyRow.repeated(10)
                               + QStringLiteral("</table></body></html>")));
         QCOMPARE(file.count(QStringLiteral("<tr>")), 11);
+    }
+
+    // An archive that could not be read shows ten empty rows without a word,
+    // but an export of them would replace a good file: it is refused.
+    void unreadableArchive_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("cannot be opened") << "folder";
+        QTest::newRow("more records than a grid holds") << "huge";
+    }
+    void unreadableArchive()
+    {
+        QFETCH(QString, archive);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(Orari::fileName());
+        if (archive == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (!TestSupport::sparseFile(path, TestSupport::kHugeCount * TSchedaOrario.size()))
+            QSKIP("the file system holds no file this large");
+        const QByteArray earlier("earlier export\r\n");
+        QFile old(folder.path(kExportName));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(earlier) == earlier.size());
+        old.close();
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QCOMPARE(w.grdRecords->rowCount(), 10);
+        QCOMPARE(w.grdRecords->item(0, 0)->text(), QString());
+        QVERIFY(Messages::shown().isEmpty());
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QList<Messages::Shown> shown = Messages::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).kind, Messages::Kind::Plain);
+        QCOMPARE(shown.at(0).text, QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                                  "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                                  "installazione del programma."));
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), earlier);
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(w.isVisible());
     }
 
     // A typed cell reaches the file, not the archive; read-only cells take no typing.
