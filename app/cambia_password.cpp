@@ -47,7 +47,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
         edit->setEchoMode(QLineEdit::Password);
         edit->setFont(Look::verdana(14, true));
         QLabel* l = Look::label(this, labelName, caption);
-        l->setBuddy(edit);
+        Look::setCaption(edit, l);
         grid->addWidget(l, row, 0);
         grid->addWidget(FocusHighlight::wrap(edit, effName), row, 1);
         return edit;

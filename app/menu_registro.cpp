@@ -70,7 +70,9 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
         t->setFont(Look::verdana(12));
         sections->addWidget(t, row, 3);
         edit = yearEdit(this, editName);
-        t->setBuddy(edit);
+        // Two captions read "Anno:": the section's header tells the edits apart.
+        Look::setCaption(edit, t);
+        edit->setAccessibleName(Look::spokenCaption(t->text()) + QStringLiteral(", ") + Look::spokenCaption(header));
         sections->addWidget(edit, row, 4);
         button = new QPushButton(QStringLiteral("Apri"), this);
         button->setObjectName(buttonName);

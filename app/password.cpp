@@ -10,6 +10,7 @@
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
 #include "base/pictures.h"
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,7 @@
 
 void forgetPassword(QLineEdit* edit) { edit->setText(QString()); }
 
-TfrmPassword::TfrmPassword(QWidget* parent)
-    : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
+TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Kalvenor - Accesso al programma"));
@@ -33,8 +33,10 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     title->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 48)));
     title->addStretch();
     layout->addLayout(title);
-    layout->addWidget(Look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma")));
-    layout->addWidget(Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta.")));
+    layout->addWidget(Look::label(this, QStringLiteral("lblRigo01"),
+                                  QStringLiteral("E' possibile proteggere l'accesso al programma")));
+    layout->addWidget(
+        Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta.")));
     layout->addSpacing(10);
 
     QLabel* rigo03 = Look::label(this, QStringLiteral("lblRigo03"),
@@ -51,13 +53,16 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     auto* entry = new QHBoxLayout;
     entry->addWidget(Look::picture(this, QStringLiteral("imgPadlock"), Pictures::padlock(64)));
     auto* entryColumn = new QVBoxLayout;
-    QLabel* rigo05 = Look::label(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
+    QLabel* rigo05 =
+        Look::label(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
     rigo05->setFont(Look::verdana(12));
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setFont(Look::verdana(14, true));
     rigo05->setBuddy(txtPassword);
+    txtPassword->setAccessibleName(QStringLiteral("Password"));
+    txtPassword->setAccessibleDescription(rigo05->text());
     entryColumn->addWidget(rigo05);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(FocusHighlight::wrap(txtPassword, QStringLiteral("effPassword")), 1);
@@ -107,10 +112,13 @@ void TfrmPassword::showEvent(QShowEvent* event)
     txtPassword->setFocus();
 }
 
-void TfrmPassword::txtPasswordChange()
+void TfrmPassword::closeEvent(QCloseEvent* event)
 {
-    cmdOK->setEnabled(!TextRules::isBlank(txtPassword->text()));
+    event->accept();
+    Shell::terminate();
 }
+
+void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!TextRules::isBlank(txtPassword->text())); }
 
 void TfrmPassword::cmdOKClick()
 {
@@ -119,8 +127,9 @@ void TfrmPassword::cmdOKClick()
         const QString stored = PasswordStore::read();  // stays in this function
         match = TextRules::trim(stored) == TextRules::trim(TextRules::upperAZ(txtPassword->text()));
     } catch (...) {
-        Messages::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
-                                             "password. Si consiglia di reinstallare il software."));
+        Messages::plain(this,
+                        QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                       "password. Si consiglia di reinstallare il software."));
         return;
     }
     if (match) {
@@ -140,8 +149,4 @@ void TfrmPassword::btnCambiaPasswordClick()
     hide();
 }
 
-void TfrmPassword::cmdEsciClick()
-{
-    close();
-    Shell::terminate();
-}
+void TfrmPassword::cmdEsciClick() { close(); }

@@ -27,6 +27,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The window has no close box; a window manager that closes it anyway
+    // ends the program, as "Esci" does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void txtPasswordChange();

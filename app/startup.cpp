@@ -42,15 +42,29 @@ void createWindows()
     frmTurni->openTimetablePicker = &TfrmTrovaOrari::open;
 }
 
+QList<QWidget*> longLivedWindows()
+{
+    return {frmPassword, frmAvvio,        frmCambiaPassword, frmIstruttori,
+            frmOrari,    frmMenuRegistro, frmTurni,          frmSettimanale};
+}
+
 void destroyWindows()
 {
-    delete frmSettimanale; frmSettimanale = nullptr;
-    delete frmTurni; frmTurni = nullptr;
-    delete frmMenuRegistro; frmMenuRegistro = nullptr;
-    delete frmOrari; frmOrari = nullptr;
-    delete frmIstruttori; frmIstruttori = nullptr;
-    delete frmCambiaPassword; frmCambiaPassword = nullptr;
-    delete frmAvvio; frmAvvio = nullptr;
-    delete frmPassword; frmPassword = nullptr;
+    delete frmSettimanale;
+    frmSettimanale = nullptr;
+    delete frmTurni;
+    frmTurni = nullptr;
+    delete frmMenuRegistro;
+    frmMenuRegistro = nullptr;
+    delete frmOrari;
+    frmOrari = nullptr;
+    delete frmIstruttori;
+    frmIstruttori = nullptr;
+    delete frmCambiaPassword;
+    frmCambiaPassword = nullptr;
+    delete frmAvvio;
+    frmAvvio = nullptr;
+    delete frmPassword;
+    frmPassword = nullptr;
 }
 }

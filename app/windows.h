@@ -1,4 +1,7 @@
 #pragma once
+#include <QList>
+
+class QWidget;
 
 // The long-lived windows, created once at start-up in this order and reached
 // by the other windows through these names.
@@ -24,4 +27,6 @@ namespace Startup {
 // Regional settings, then the windows in their order; the login window first.
 void createWindows();
 void destroyWindows();
+// The long-lived windows in their order of creation.
+QList<QWidget*> longLivedWindows();
 }

@@ -4,9 +4,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace Look {
 
@@ -50,13 +53,36 @@ void solid(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+QWidget* scrollingPage(QWidget* window)
+{
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("scrPagina"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("panPagina"));
+    page->setAutoFillBackground(false);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    // The Return chains move the focus by hand, past what the page shows.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+        if (now && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now, 20, 20);
+    });
+    return page;
+}
+
 QIcon standard(int standardPixmap)
 {
     return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap));
 }
 
-QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon,
-                         const QString& accessibleName, int iconSize)
+QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
+                         int iconSize)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -83,6 +109,22 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
+}
+
+void setCaption(QWidget* control, QLabel* caption)
+{
+    caption->setBuddy(control);
+    control->setAccessibleName(spokenCaption(caption->text()));
+}
+
+QString spokenCaption(const QString& caption)
+{
+    QString s = caption;
+    s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    s = s.trimmed();
+    if (s.endsWith(QLatin1Char(':')))
+        s.chop(1);
+    return s.trimmed();
 }
 
 QFont verdana(int points, bool bold)

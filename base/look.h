@@ -19,12 +19,25 @@ inline constexpr Qt::WindowFlags kWithoutCloseButton =
 void centreOnScreen(QWidget* window);
 void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 void solid(QWidget* widget, const QColor& colour);
+// The page that fills the window and scrolls when the window is smaller than
+// what it holds: transparent over the window's background, without a frame,
+// and scrolled to the control that takes the focus. It becomes the window's
+// whole layout; lay the content out on the page.
+QWidget* scrollingPage(QWidget* window);
 // A clickable image with the hand cursor; its accessible name is its hint.
-QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon,
-                         const QString& accessibleName, int iconSize = 40);
+QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
+                         int iconSize = 40);
 QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
 QLabel* label(QWidget* parent, const QString& name, const QString& text);
+// The caption of a control: the label becomes its buddy and the control takes
+// the caption, without a closing colon, as its accessible name (Qt names a
+// control from its buddy only while the two are siblings, which a control in
+// its highlight box is not).
+void setCaption(QWidget* control, QLabel* caption);
+// The caption text as a screen reader should say it: no mnemonic "&", no
+// closing colon, no surrounding blanks.
+QString spokenCaption(const QString& caption);
 QFont verdana(int points, bool bold = false);
 // The colour of a label's text.
 void setTextColour(QWidget* label, const QColor& colour);

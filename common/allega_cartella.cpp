@@ -77,7 +77,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
         QPalette grey = txtFile[i]->palette();
         grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
         txtFile[i]->setPalette(grey);
-        lblCampoFile[i]->setBuddy(txtFile[i]);
+        Look::setCaption(txtFile[i], lblCampoFile[i]);
 
         imgCancella[i] = new ClickableLabel(shpFile[i]);
         imgCancella[i]->setObjectName(QStringLiteral("imgCancella") + number(i));
@@ -97,7 +97,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
         txtDesc[i] = new QLineEdit(shpFile[i]);
         txtDesc[i]->setObjectName(QStringLiteral("txtDesc") + number(i));
         txtDesc[i]->setFont(Look::verdana(12, true));
-        lblCampoDesc[i]->setBuddy(txtDesc[i]);
+        Look::setCaption(txtDesc[i], lblCampoDesc[i]);
 
         grid->addWidget(lblCampoFile[i], 0, 0, 1, 4);
         grid->addWidget(txtFile[i], 1, 0);

@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmCalendario::TfrmCalendario(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     // FormCreate: the regional settings, then the calendar at today's date.
     Regional::apply();
@@ -44,6 +43,13 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
     calendarFont.setPointSize(9);  // the seven day names fit the narrow window
     calAppuntamenti->setFont(calendarFont);
     calAppuntamenti->setSelectedDate(Program::today());
+    // The calendar's own arrows and year edit, for a screen reader.
+    const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Mese precedente"},
+                                                         {"qt_calendar_nextmonth", "Mese successivo"},
+                                                         {"qt_calendar_yearedit", "Anno"}};
+    for (const auto& [part, name] : parts)
+        if (QWidget* w = calAppuntamenti->findChild<QWidget*>(QLatin1String(part)))
+            w->setAccessibleName(QString::fromUtf8(name));
     bkgLayout->addWidget(calAppuntamenti);
     layout->addWidget(bkgCalendario, 1);
 

@@ -65,17 +65,22 @@ EditorChrome::EditorChrome(QWidget* form, int panelWidth) : form_(form), panInfo
     panInfo_->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo_->setStyleSheet(QStringLiteral("color: white;"));
     Look::verticalGradient(form, QColor(0xB0, 0xC4, 0xDE), Qt::white);
-    auto* outer = new QVBoxLayout(form);
+    // The panel is centred in the form; on a screen smaller than the panel
+    // the form scrolls, so that every field and the status line stay reachable.
+    QWidget* page = Look::scrollingPage(form);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 6, 0, 6);  // 1024 pixels hold the panel and a scroll bar
     auto* row = new QHBoxLayout;
-    panel_ = new QWidget(form);
+    panel_ = new QWidget(page);
     panel_->setObjectName(QStringLiteral("panContainer"));
     panel_->setFixedWidth(panelWidth);
     row->addStretch();
     row->addWidget(panel_);
     row->addStretch();
-    outer->addStretch();
-    outer->addLayout(row);
-    outer->addStretch();
+    pageLayout->addStretch();
+    pageLayout->addLayout(row);
+    pageLayout->addStretch();
+    hints_.clearOver(page);
     layout_ = new QVBoxLayout(panel_);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(6);
@@ -115,7 +120,8 @@ void EditorChrome::addToolBar(const QList<Group>& groups)
                 lblPosizione_->setAlignment(Qt::AlignCenter);
                 lblPosizione_->setFont(Look::verdana(12, true));
                 lblPosizione_->setMinimumWidth(60);
-                lblPosizione_->setAccessibleName(QStringLiteral("Numero scheda"));
+                // A screen reader says the number (the label's text) and what it is.
+                lblPosizione_->setAccessibleDescription(QStringLiteral("Numero scheda"));
                 boxLayout->addWidget(lblPosizione_);
             }
             const RoleLook look = lookOf(t.role);
@@ -202,7 +208,7 @@ QLabel* EditorChrome::caption(QWidget* parent, const QString& name, const QStrin
     l->setFont(Look::verdana(10, true));
     l->setStyleSheet(QStringLiteral("color: white;"));
     if (buddy)
-        l->setBuddy(buddy);
+        Look::setCaption(buddy, l);
     return l;
 }
 

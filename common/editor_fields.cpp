@@ -29,7 +29,7 @@ QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& capti
     l->setStyleSheet(QStringLiteral("color: #000080;"));
     l->setAlignment(Qt::AlignCenter);
     if (buddy)
-        l->setBuddy(buddy);
+        Look::setCaption(buddy, l);
     layout->addWidget(l);
     return bar;
 }

@@ -58,6 +58,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtGuida->setFont(Look::verdana(12, true));
+    txtGuida->setAccessibleName(QStringLiteral("Testo della guida"));
     content->addWidget(txtGuida, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -152,7 +152,7 @@ void ListWindow::buildCriteriaPanel()
         QLabel* l = text(campi, c.label, c.caption, 10, true);
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);  // close to its own edit
-        l->setBuddy(e);
+        Look::setCaption(e, l);
         const int row = (i / 2) * 2, column = i % 2;
         grid->addWidget(l, row, column);
         grid->addWidget(FocusHighlight::wrap(e, QStringLiteral("eff") + c.field), row + 1, column);

@@ -4,13 +4,21 @@
 class QLabel;
 class QWidget;
 
-// The status line: a control under the mouse writes its hint, the background
-// clears it.
+// The status line: a control under the mouse writes its hint, which stays
+// until the mouse reaches a background that clears it. A move over a control
+// that the control does not take (an image button ignores moves) reaches
+// the background behind it too: the background then sees the control under
+// the pointer and leaves the line alone.
 class StatusHints {
 public:
     explicit StatusHints(QLabel* panInfo) : panInfo_(panInfo) {}
+    // A screen reader gets the hint too: as the control's name when it has
+    // none (an image button), else as its description.
     void hint(QWidget* control, const QString& text);
     void clearOver(QWidget* background);
+
+    // The hint given to a control, if any.
+    static QString hintOf(const QWidget* control);
 
 private:
     QLabel* panInfo_;

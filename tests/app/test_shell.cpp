@@ -45,10 +45,7 @@ void writeFile(const QString& path, const QByteArray& content)
     f.write(content);
 }
 
-QList<QWidget*> longLived()
-{
-    return {frmPassword, frmAvvio, frmCambiaPassword, frmIstruttori, frmOrari, frmMenuRegistro, frmTurni, frmSettimanale};
-}
+QList<QWidget*> longLived() { return Startup::longLivedWindows(); }
 
 QWidget* onlyVisible()
 {

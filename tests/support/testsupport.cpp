@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QtTest>
 #include <QWidget>
 #include <csignal>
 #include <sys/resource.h>
@@ -60,6 +61,14 @@ void hover(QWidget* widget)
     const QPointF centre = QRectF(widget->rect()).center();
     QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
     QApplication::sendEvent(widget, &enter);
+}
+
+void moveMouse(QWidget* widget, QPoint at)
+{
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QWidget* window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
 }
 
 QByteArray readBytes(const QString& path)

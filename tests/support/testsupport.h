@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPoint>
 #include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,6 +32,10 @@ void typeText(QWidget* widget, const QString& text);
 
 // The mouse enters the widget (what a status line listens to).
 void hover(QWidget* widget);
+// The mouse moves to a point of the widget (its centre unless told), as the
+// window system reports it: the move reaches the widget under the pointer
+// and, when that one ignores it, the widgets behind it. The window must be shown.
+void moveMouse(QWidget* widget, QPoint at = QPoint(-1, -1));
 
 // Writes a fixed-text field by hand into a record image: the length byte
 // (the text's, unless given), then the bytes.

@@ -278,17 +278,34 @@ private slots:
 
     void statusHints()
     {
+        // Moves as the window system delivers them: an image button ignores
+        // them, so each also reaches the bar behind it.
         QLabel* info = label("panInfo");
-        TestSupport::hover(button("btnSalva"));
-        QCOMPARE(info->text(), QStringLiteral("Salva la scheda corrente in archivio."));
-        TestSupport::hover(button("cmdUltimo"));
+        frmOrari->setWindowState(Qt::WindowNoState);
+        frmOrari->resize(1280, 1000);  // the whole panel in the window
+        const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
+        TestSupport::moveMouse(button("btnSalva"));
+        QCOMPARE(info->text(), salva);
+        TestSupport::moveMouse(button("btnSalva"), button("btnSalva")->rect().center() + QPoint(3, 2));
+        QCOMPARE(info->text(), salva);
+        TestSupport::moveMouse(button("cmdUltimo"));
         QCOMPARE(info->text(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
-        TestSupport::hover(frmOrari->findChild<QWidget*>(QStringLiteral("shpSez02")));
+        TestSupport::moveMouse(button("cmdUltimo"), QPoint(1, 1));
+        QCOMPARE(info->text(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
+        // The edits change nothing; a section's background clears the line.
+        TestSupport::moveMouse(edit("txtDisposizioni"));
+        QCOMPARE(info->text(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
+        TestSupport::moveMouse(frmOrari->findChild<QWidget*>(QStringLiteral("shpSez02")), QPoint(2, 2));
         QVERIFY(info->text().isEmpty());
-        TestSupport::hover(button("btnEsporta"));
+        TestSupport::moveMouse(button("btnEsporta"));
         QCOMPARE(info->text(), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."));
-        TestSupport::hover(frmOrari);
+        TestSupport::moveMouse(frmOrari->findChild<QWidget*>(QStringLiteral("shpPulsanti")), QPoint(1, 1));
         QVERIFY(info->text().isEmpty());
+        TestSupport::moveMouse(button("btnGuida"));
+        QCOMPARE(info->text(), QStringLiteral("Visualizza la guida in linea."));
+        TestSupport::moveMouse(frmOrari, QPoint(2, 2));
+        QVERIFY(info->text().isEmpty());
+        frmOrari->setWindowState(Qt::WindowMaximized);
     }
 
     void accessFailures_data()

@@ -1,0 +1,50 @@
+#include "base/desktop.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+// Qt presses a focused push button on Return only inside a dialog, and there
+// only for an auto-default button; the program's windows press it everywhere.
+class ReturnPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+QTranslator* translator = nullptr;
+}
+
+namespace Desktop {
+
+void setUp()
+{
+    static bool done = false;
+    if (done || !qApp)
+        return;
+    done = true;
+    translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    qApp->installEventFilter(new ReturnPressesButton(qApp));
+}
+
+bool italianLoaded() { return translator && !translator->isEmpty(); }
+}
