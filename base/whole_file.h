@@ -11,7 +11,12 @@
 // draft whose last buffered write failed.
 class WholeFileWriter {
 public:
-    explicit WholeFileWriter(const QString& path);
+    // A folder may refuse new files (no draft) yet let its files be
+    // rewritten. InPlace then writes the file itself, keeping its earlier
+    // bytes to put back on any failure; NoFallback fails there.
+    enum Fallback { NoFallback, InPlace };
+
+    explicit WholeFileWriter(const QString& path, Fallback fallback = NoFallback);
     ~WholeFileWriter();
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
@@ -24,11 +29,16 @@ public:
 
 private:
     void abandon();
+    void putBackEarlier();
 
     QSaveFile file_;
+    Fallback fallback_;
     bool failed_ = false;
+    bool inPlace_ = false;
+    QByteArray earlier_;  // the file's bytes before an in-place write
 };
 
 namespace WholeFile {
-bool replace(const QString& path, const QByteArray& content);
+bool replace(const QString& path, const QByteArray& content,
+             WholeFileWriter::Fallback fallback = WholeFileWriter::NoFallback);
 }

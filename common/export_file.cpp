@@ -12,17 +12,28 @@ QByteArray text(const QString& s)
     QByteArray out;
     out.reserve(encoded.size() + 16);
     int b = 0;
+    char32_t previous = 0;
     for (int i = 0; i < s.size(); ++i, ++b) {
         char32_t code = s.at(i).unicode();
         if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
             code = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
             ++i;
         }
+        const bool afterBlank = previous == ' ';
+        previous = code;
         switch (code) {
         case '&': out.append("&amp;"); continue;
         case '<': out.append("&lt;"); continue;
         case '>': out.append("&gt;"); continue;
         case '"': out.append("&quot;"); continue;
+        // A spreadsheet reading HTML folds a run of blanks into one; a blank
+        // written as a reference is kept.
+        case ' ':
+            if (afterBlank) {
+                out.append("&#32;");
+                continue;
+            }
+            break;
         default: break;
         }
         const char byte = encoded.at(b);

@@ -16,7 +16,8 @@ struct Column {
 
 // A text as the file carries it: trimmed by the caller where needed, "&",
 // "<", ">" and '"' escaped so that the spreadsheet shows the text itself,
-// and every character that Windows-1252 lacks as a numeric reference.
+// each blank that follows a blank as "&#32;" so that the spreadsheet keeps
+// the run, and every character that Windows-1252 lacks as a numeric reference.
 QByteArray text(const QString& s);
 
 // The whole file. Each row holds one cell per column; cells are trimmed.

@@ -277,7 +277,10 @@ void ExportWindow::exportFile()
             }
             rows.append(row);
         }
-        written = WholeFile::replace(filePath(), ExportFile::build(d_.worksheet, columns, rows));
+        // The export can always be made again from the archive: a folder that
+        // refuses new files but lets the file be rewritten still gets it.
+        written = WholeFile::replace(filePath(), ExportFile::build(d_.worksheet, columns, rows),
+                                     WholeFileWriter::InPlace);
     } catch (const std::exception&) {  // no memory for the file
     }
     if (!written) {

@@ -16,6 +16,9 @@ private slots:
         QTest::newRow("question mark") << "chi?" << QByteArray("chi?");
         QTest::newRow("outside the code page") << QStringLiteral("Ωx") << QByteArray("&#937;x");
         QTest::newRow("beyond 16 bits") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << QByteArray("a&#128512;b");
+        QTest::newRow("two blanks") << "Dalle  alle" << QByteArray("Dalle &#32;alle");
+        QTest::newRow("three blanks, single ones") << "a   b c" << QByteArray("a &#32;&#32;b c");
+        QTest::newRow("blank after a reference") << QStringLiteral("Ω  x") << QByteArray("&#937; &#32;x");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "z" << QByteArray("?z");
     }
     void text()

@@ -282,27 +282,33 @@ private slots:
     void failure_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("read-only program folder") << "read-only";
-        QTest::newRow("name taken by a folder") << "folder";
-        QTest::newRow("full disk") << "full";
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("read-only folder and file") << "read-only file" << true;
+        QTest::newRow("read-only folder, no earlier file") << "no file" << true;
+        QTest::newRow("name taken by a folder") << "folder" << false;
+        QTest::newRow("full disk") << "full" << false;
+        QTest::newRow("full disk, written in place") << "full" << true;
     }
     void failure()
     {
         QFETCH(QString, fault);
-        if (fault == QLatin1String("read-only") && !TestSupport::permissionsApply())
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && !TestSupport::permissionsApply())
             QSKIP("file permissions do not hold for root");
         TestSupport::ProgramFolder folder;
         appendSchemes(folder.path(Orari::fileName()), smallArchive());
         const QString target = folder.path(kExportName);
         if (fault == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(target));
-        } else {
+        } else if (fault != QLatin1String("no file")) {
             QFile old(target);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("earlier export\r\n");
             old.close();
         }
-        if (fault == QLatin1String("read-only"))
+        if (fault == QLatin1String("read-only file"))
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
+        if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
 
         TfrmExpOrari w(nullptr);
@@ -323,10 +329,39 @@ private slots:
         QVERIFY(w.isVisible());
         if (fault == QLatin1String("folder")) {
             QVERIFY(QFileInfo(target).isDir());
+        } else if (fault == QLatin1String("no file")) {
+            QVERIFY(!QFile::exists(target));
         } else {
             QCOMPARE(TestSupport::readBytes(target), QByteArray("earlier export\r\n"));
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
         }
+    }
+
+    // A folder that refuses new files but lets the export be rewritten: the
+    // file is written in place, the archives beside it untouched.
+    void folderWithoutNewFiles()
+    {
+        if (!TestSupport::permissionsApply())
+            QSKIP("file permissions do not hold for root");
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        const QString target = folder.path(kExportName);
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(9000, 'x'));  // longer than the new file
+        old.close();
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown().at(1).kind, Messages::Kind::Question);
+        QCOMPARE(TestSupport::readBytes(target),
+                 TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // The status line, the accessible names and the help window.
