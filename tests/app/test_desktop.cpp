@@ -142,6 +142,7 @@ private slots:
     void initTestCase()
     {
         Desktop::setUp();
+        QApplication::setQuitOnLastWindowClosed(false);  // as the program runs
         Messages::startRecording();
         TMisc::setOpenerForTests([](const QString&) {});
         ReportPrinter::setPrintDialogForTests([](QPrinter&, QWidget*) { return false; });
@@ -248,6 +249,8 @@ private slots:
             QVERIFY(calendar->isVisible());
             calendar->btnImportaData->setFocus();
             QTest::keyClick(calendar->btnImportaData, Qt::Key_Return);
+            if (calendar->isVisible())
+                calendar->reject();  // Return did nothing: fail below, not hang here
         });
         TfrmCalendario::open(&owner, QStringLiteral("turni"));
         QVERIFY(!target->text().isEmpty());
