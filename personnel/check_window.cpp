@@ -1,0 +1,128 @@
+#include "personnel/check_window.h"
+#include "base/look.h"
+#include "base/pictures.h"
+#include "base/regional.h"
+#include "base/window_events.h"
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kMidnightBlue(0x19, 0x19, 0x70);
+const QColor kLightGrey(0xD3, 0xD3, 0xD3);
+
+// The maximum length holds for typing only: a longer text handed over by the
+// opener stays whole (and gets the length warning) and can be shortened, but
+// no edit of the user's makes a text longer than the limit.
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* edit, int maxLength) : QObject(edit), edit_(edit), max_(maxLength)
+    {
+        // textEdited comes before textChanged, so before_ still holds the
+        // text as it was.
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (text.size() > max_ && text.size() > before_.size()) {
+                const int at = edit_->cursorPosition() - int(text.size() - before_.size());
+                edit_->setText(before_);
+                edit_->setCursorPosition(at);
+            }
+        });
+        connect(edit, &QLineEdit::textChanged, this, [this] { before_ = edit_->text(); });
+    }
+
+private:
+    QLineEdit* edit_;
+    int max_;
+    QString before_;
+};
+
+QPixmap banner(int height)
+{
+    const QPixmap logo = Pictures::logo(height);
+    const QPixmap title = Pictures::title(QStringLiteral("Kalvenor"), height - 8);
+    QPixmap result(logo.width() + 12 + title.width(), height);
+    result.fill(Qt::transparent);
+    QPainter p(&result);
+    p.drawPixmap(0, 0, logo);
+    p.drawPixmap(logo.width() + 12, (height - title.height()) / 2, title);
+    return result;
+}
+}
+
+CheckWindow::CheckWindow(QDialog* form, CheckDescription description) : form_(form), d_(std::move(description))
+{
+    Regional::apply();
+    form_->setObjectName(d_.formName);
+    form_->setWindowTitle(d_.caption);
+    form_->setWindowFlags(Qt::Dialog | Look::kWithoutCloseButton);
+    Look::verticalGradient(form_, kMidnightBlue, Qt::white);
+
+    auto* outer = new QVBoxLayout(form_);
+    outer->setContentsMargins(12, 12, 12, 12);
+    auto* panel = new QWidget(form_);
+    panel->setObjectName(QStringLiteral("pnlCentro"));
+    Look::solid(panel, kLightGrey);
+    outer->addWidget(panel, 0, Qt::AlignVCenter);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(6);
+    layout->addWidget(Look::picture(panel, QStringLiteral("imgLogo"), banner(40)), 0, Qt::AlignHCenter);
+    QLabel* lblTitolo = Look::label(panel, QStringLiteral("lblTitolo"), d_.instruction);
+    lblTitolo->setFont(QFont(QStringLiteral("Arial"), 12));
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lblTitolo);
+
+    auto* shpCodFisc = new QWidget(panel);
+    shpCodFisc->setObjectName(QStringLiteral("shpCodFisc"));
+    Look::verticalGradient(shpCodFisc, kMidnightBlue, Qt::white);
+    auto* band = new QHBoxLayout(shpCodFisc);
+    band->setContentsMargins(10, 8, 10, 8);
+    edit_ = new QLineEdit(shpCodFisc);
+    edit_->setObjectName(d_.editName);
+    edit_->setAccessibleName(d_.editAccessibleName);
+    edit_->setAccessibleDescription(d_.instruction);
+    QFont courier(QStringLiteral("Courier New"), 20);
+    courier.setBold(true);
+    edit_->setFont(courier);
+    new TypingLimit(edit_, d_.maxLength);
+    btnControlla_ = new QPushButton(QStringLiteral("Controlla"), shpCodFisc);
+    btnControlla_->setObjectName(QStringLiteral("btnControlla"));
+    band->addWidget(edit_, 1);
+    band->addWidget(btnControlla_);
+    layout->addWidget(shpCodFisc);
+
+    btnChiudi_ = new QPushButton(QStringLiteral("Chiudi"), panel);
+    btnChiudi_->setObjectName(QStringLiteral("btnChiudi"));
+    layout->addWidget(btnChiudi_, 0, Qt::AlignHCenter);
+    lblTitolo->setBuddy(edit_);
+
+    KeyHandler::inputRule(edit_, d_.input);
+    KeyHandler::onReturn(edit_, [this] { btnControlla_->setFocus(Qt::TabFocusReason); });
+    QObject::connect(btnControlla_, &QPushButton::clicked, form_, [this] { btnControllaClick(); });
+    QObject::connect(btnChiudi_, &QPushButton::clicked, form_, &QDialog::reject);
+    WindowEvents::onShow(form_, [this] {
+        Look::centreOnScreen(form_);
+        edit_->setFocus(Qt::OtherFocusReason);
+    });
+
+    form_->setFixedSize(d_.clientSize);
+}
+
+void CheckWindow::btnControllaClick()
+{
+    const CheckVerdict verdict = d_.check(edit_->text());
+    if (verdict.kind == Messages::Kind::Notice)
+        Messages::notice(form_, verdict.text);
+    else
+        Messages::warning(form_, verdict.text);
+    if (verdict.staysOpen)
+        edit_->setFocus(Qt::OtherFocusReason);
+    else
+        form_->accept();
+}
