@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = FuzzInput::text(data, size, how);
     const int remainder = CalculateDigits(text);
     FUZZ_EXPECT(remainder >= 0 && remainder < 97);
-    if (how == Reading::Digits
-        || (how == Reading::DigitsAndCapitals && !text.contains(QLatin1String("IBAN"))))
+    if (how == Reading::Digits || (how == Reading::DigitsAndCapitals && !text.contains(QLatin1String("IBAN"))))
         FUZZ_EXPECT(static_cast<unsigned long>(remainder) == bigRemainder(numericForm(text)));
 
     QString compact = text;

@@ -20,10 +20,8 @@ inline QString text(const uint8_t* data, size_t size, Reading how)
     const char* bytes = reinterpret_cast<const char*>(data + 1);
     const int n = static_cast<int>(size - 1);
     switch (how) {
-    case Reading::Latin1:
-        return QString::fromLatin1(bytes, n);
-    case Reading::Utf8:
-        return QString::fromUtf8(bytes, n);
+    case Reading::Latin1: return QString::fromLatin1(bytes, n);
+    case Reading::Utf8: return QString::fromUtf8(bytes, n);
     case Reading::Digits: {
         QString s(n, QLatin1Char('0'));
         for (int i = 0; i < n; ++i)
@@ -58,11 +56,10 @@ inline bool luhn(const QString& digits)
 inline bool asciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 }
 
-#define FUZZ_EXPECT(condition)                                             \
-    do {                                                                   \
-        if (!(condition)) {                                                \
-            fprintf(stderr, "disagreement: %s (%s:%d)\n", #condition,      \
-                    __FILE__, __LINE__);                                   \
-            abort();                                                       \
-        }                                                                  \
+#define FUZZ_EXPECT(condition)                                                             \
+    do {                                                                                   \
+        if (!(condition)) {                                                                \
+            fprintf(stderr, "disagreement: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            abort();                                                                       \
+        }                                                                                  \
     } while (0)

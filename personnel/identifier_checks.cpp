@@ -17,6 +17,7 @@ bool allDigits(const QString& text)
 // Values of the characters "0" to "Z" in odd and in even positions of a tax
 // code: the ten digits, the seven signs from ":" to "@" (0 in both), the
 // letters.
+// clang-format off
 constexpr std::array<unsigned char, 43> TaxCodeOddTable = {
     1, 0, 5, 7, 9, 13, 15, 17, 19, 21,
     0, 0, 0, 0, 0, 0, 0,
@@ -25,6 +26,7 @@ constexpr std::array<unsigned char, 43> TaxCodeEvenTable = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
     0, 0, 0, 0, 0, 0, 0,
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+// clang-format on
 static_assert('Z' - '0' + 1 == 43);
 }
 
@@ -217,14 +219,10 @@ QString CardType(int r, const QString& trimmedNumber)
             return QStringLiteral("JCB");
         return QString();
     }
-    case 2:
-        return QStringLiteral("Visa");
-    case 3:
-        return QStringLiteral("MasterCard");
-    case 4:
-        return QStringLiteral("Discover");
-    default:
-        return QString();
+    case 2: return QStringLiteral("Visa");
+    case 3: return QStringLiteral("MasterCard");
+    case 4: return QStringLiteral("Discover");
+    default: return QString();
     }
 }
 

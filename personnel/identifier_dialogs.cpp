@@ -40,7 +40,8 @@ CheckVerdict checkTaxCode(const QString& editText)
 {
     const QString text = TextRules::upperAZ(editText);
     if (text.size() != 16)
-        return keepOpen(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
+        return keepOpen(
+            QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
     if (CheckCF(text))
         return valid(QStringLiteral("Il codice fiscale digitato è VALIDO."));
     return wrong(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));

@@ -176,10 +176,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("numeric");
-        QTest::newRow("A and Z") << "AZ" << "1035";
-        QTest::newRow("mixed") << "IT60X" << "18296033";
+        QTest::newRow("A and Z") << "AZ"
+                                 << "1035";
+        QTest::newRow("mixed") << "IT60X"
+                               << "18296033";
         QTest::newRow("lower case and others stay") << QStringLiteral("a -\u00c9") << QStringLiteral("a -\u00c9");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void changeAlpha()
     {

@@ -79,7 +79,8 @@ private slots:
                               << "Immettere il numero di carta di credito e premere il pulsante di controllo."
                               << "txtNumero";
         QTest::newRow("IBAN") << Iban << " Controllo IBAN" << QSize(608, 270)
-                              << "Immettere l'IBAN e premere il pulsante di controllo." << "txtIban";
+                              << "Immettere l'IBAN e premere il pulsante di controllo."
+                              << "txtIban";
     }
     void windows()
     {
@@ -118,9 +119,10 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QString vatLength = "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.";
-        const QString vatWrong = "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-                                 "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
-                                 "rilasciato.";
+        const QString vatWrong =
+            "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+            "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
+            "rilasciato.";
         const QString vatValid = "Il numero di partita IVA digitato risulta VALIDO.";
         QTest::newRow("VAT valid") << Vat << "12345670587" << false << true
                                    << vatValid + "\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di Roma 1.";
@@ -145,25 +147,27 @@ private slots:
                                      << "Attenzione: il codice fiscale deve essere composto da 16 caratteri "
                                         "alfanumerici.";
 
-        const QString cardWrong = "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-                                  "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.";
+        const QString cardWrong =
+            "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+            "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.";
         auto cardValid = [](const char* number, const char* type) {
-            return QStringLiteral("Il numero di carta di credito %1 risulta valido.\r\n\r\n"
-                                  "La carta di credito è del tipo %2.")
+            return QStringLiteral(
+                       "Il numero di carta di credito %1 risulta valido.\r\n\r\n"
+                       "La carta di credito è del tipo %2.")
                 .arg(QLatin1String(number), QString::fromUtf8(type));
         };
         QTest::newRow("Visa") << Card << "4111111111111111" << false << true << cardValid("4111111111111111", "Visa");
         QTest::newRow("MasterCard") << Card << "5555555555554444" << false << true
                                     << cardValid("5555555555554444", "MasterCard");
-        QTest::newRow("American Express") << Card << "378282246310005" << false << true
-                                          << cardValid("378282246310005", "American Express");
+        QTest::newRow("American Express")
+            << Card << "378282246310005" << false << true << cardValid("378282246310005", "American Express");
         QTest::newRow("Diners") << Card << "30569309025904" << false << true
                                 << cardValid("30569309025904", "Diner's Club / Carte Blanche");
         QTest::newRow("JCB") << Card << "3530111333300000" << false << true << cardValid("3530111333300000", "JCB");
         QTest::newRow("Discover") << Card << "6011111111111117" << false << true
                                   << cardValid("6011111111111117", "Discover");
-        QTest::newRow("prefilled with blanks and dashes") << Card << " 4111-1111 1111-1111 " << false << true
-                                                          << cardValid("4111-1111 1111-1111", "Visa");
+        QTest::newRow("prefilled with blanks and dashes")
+            << Card << " 4111-1111 1111-1111 " << false << true << cardValid("4111-1111 1111-1111", "Visa");
         QTest::newRow("Luhn-valid, prefix 32") << Card << "3200000000000002" << false << false << cardWrong;
         QTest::newRow("Luhn-valid, starts with 2") << Card << "2223003122003222" << false << false << cardWrong;
         QTest::newRow("single 0") << Card << "0" << false << false << cardWrong;
@@ -178,10 +182,10 @@ private slots:
                                     << "L'IBAN digitato è VALIDO.";
         QTest::newRow("IBAN trimmed") << Iban << "  IT60X0542811101000000123456 " << false << true
                                       << "L'IBAN digitato è VALIDO.";
-        QTest::newRow("IBAN wrong check digits") << Iban << "IT61X0542811101000000123456" << false << false
-                                                 << "Attenzione: l'IBAN digitato è ERRATO!";
-        QTest::newRow("22 characters and 5 blanks") << Iban << "GB82 WEST 1234 5698 7654 32" << false << true
-                                                    << "L'IBAN digitato è VALIDO.";
+        QTest::newRow("IBAN wrong check digits")
+            << Iban << "IT61X0542811101000000123456" << false << false << "Attenzione: l'IBAN digitato è ERRATO!";
+        QTest::newRow("22 characters and 5 blanks")
+            << Iban << "GB82 WEST 1234 5698 7654 32" << false << true << "L'IBAN digitato è VALIDO.";
         QTest::newRow("IBAN 26") << Iban << "IT60X054281110100000012345" << true << false << ibanLength;
         QTest::newRow("IBAN of another length") << Iban << "GB82WEST12345698765432" << true << false << ibanLength;
     }
@@ -217,8 +221,9 @@ private slots:
 
         QTest::keyClick(e, Qt::Key_7);
         QTest::mouseClick(button(&form, "btnControlla"), Qt::LeftButton);
-        expectShown(Kind::Notice, "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
-                                  "E' stato rilasciato dall'Ufficio IVA del Comune di Roma 1.");
+        expectShown(Kind::Notice,
+                    "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
+                    "E' stato rilasciato dall'Ufficio IVA del Comune di Roma 1.");
         QVERIFY(!form.isVisible());
     }
 
@@ -267,8 +272,9 @@ private slots:
         QVERIFY(showActive(&form));
         QLineEdit* e = edit(&form);
         QTest::mouseClick(button(&form, "btnControlla"), Qt::LeftButton);
-        expectShown(Kind::Warning, "Attenzione: immettere il numero di carta di credito prima di premere il "
-                                   "pulsante di controllo.");
+        expectShown(Kind::Warning,
+                    "Attenzione: immettere il numero di carta di credito prima di premere il "
+                    "pulsante di controllo.");
         QVERIFY(form.isVisible());
         QVERIFY(e->hasFocus());
 
@@ -278,8 +284,9 @@ private slots:
         QVERIFY(button(&form, "btnControlla")->hasFocus());
         QVERIFY(Messages::shown().isEmpty());
         QTest::keyClick(button(&form, "btnControlla"), Qt::Key_Space);
-        expectShown(Kind::Notice, "Il numero di carta di credito 4111111111111111 risulta valido.\r\n\r\n"
-                                  "La carta di credito è del tipo Visa.");
+        expectShown(Kind::Notice,
+                    "Il numero di carta di credito 4111111111111111 risulta valido.\r\n\r\n"
+                    "La carta di credito è del tipo Visa.");
         QVERIFY(!form.isVisible());
     }
 
@@ -312,10 +319,14 @@ private slots:
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("text");
-        QTest::newRow("VAT number") << Vat << "frmPartitaIva" << "12345670587";
-        QTest::newRow("tax code") << TaxCode << "frmCodFisc" << "RSSMRA85T10A562S";
-        QTest::newRow("card") << Card << "frmCarta" << "4111 1111 1111 1111";
-        QTest::newRow("IBAN") << Iban << "frmIban" << "IT60X0542811101000000123456";
+        QTest::newRow("VAT number") << Vat << "frmPartitaIva"
+                                    << "12345670587";
+        QTest::newRow("tax code") << TaxCode << "frmCodFisc"
+                                  << "RSSMRA85T10A562S";
+        QTest::newRow("card") << Card << "frmCarta"
+                              << "4111 1111 1111 1111";
+        QTest::newRow("IBAN") << Iban << "frmIban"
+                              << "IT60X0542811101000000123456";
     }
     void openFromOwner()
     {
