@@ -1,7 +1,6 @@
 #include "personnel/identifier_dialogs.h"
 #include "base/textrules.h"
 #include "personnel/identifier_checks.h"
-#include <QLineEdit>
 
 namespace {
 const QString kParagraph = QStringLiteral("\r\n\r\n");
@@ -9,14 +8,6 @@ const QString kParagraph = QStringLiteral("\r\n\r\n");
 CheckVerdict keepOpen(const QString& warning) { return {true, Messages::Kind::Warning, warning}; }
 CheckVerdict valid(const QString& notice) { return {false, Messages::Kind::Notice, notice}; }
 CheckVerdict wrong(const QString& warning) { return {false, Messages::Kind::Warning, warning}; }
-
-template <class Form>
-void run(QWidget* owner, const QString& text)
-{
-    Form form(owner);
-    form.window().edit()->setText(text);
-    form.exec();
-}
 
 CheckVerdict checkVatNumber(const QString& editText)
 {
@@ -77,64 +68,49 @@ CheckVerdict checkIban(const QString& editText)
 using KeyHandler::InputRule;
 }
 
-CheckDescription TfrmPartitaIva::description()
+CheckDescription checkDescription(IdentifierCheck which)
 {
-    return {QStringLiteral("frmPartitaIva"),
-            QStringLiteral(" Controllo partita IVA"),
-            QSize(480, 254),
-            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
-            QStringLiteral("txtPartitaIva"),
-            QStringLiteral("Partita IVA"),
-            11,
-            {InputRule::Digits, InputRule::Keep},
-            checkVatNumber};
+    switch (which) {
+    case IdentifierCheck::PartitaIva:
+        return {QStringLiteral("frmPartitaIva"),
+                QStringLiteral(" Controllo partita IVA"),
+                QSize(480, 254),
+                QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
+                QStringLiteral("txtPartitaIva"),
+                QStringLiteral("Partita IVA"),
+                11,
+                {InputRule::Digits, InputRule::Keep},
+                checkVatNumber};
+    case IdentifierCheck::CodFisc:
+        return {QStringLiteral("frmCodFisc"),
+                QStringLiteral(" Controllo codice fiscale"),
+                QSize(478, 254),
+                QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
+                QStringLiteral("txtCodFisc"),
+                QStringLiteral("Codice fiscale"),
+                16,
+                {InputRule::AnyKey, InputRule::TrimUpper},
+                checkTaxCode};
+    case IdentifierCheck::Carta:
+        return {QStringLiteral("frmCarta"),
+                QStringLiteral(" Controllo carta di credito"),
+                QSize(519, 254),
+                QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
+                QStringLiteral("txtNumero"),
+                QStringLiteral("Numero della carta di credito"),
+                30,
+                {InputRule::Digits, InputRule::TrimUpper},
+                checkCardNumber};
+    case IdentifierCheck::Iban:
+        return {QStringLiteral("frmIban"),
+                QStringLiteral(" Controllo IBAN"),
+                QSize(608, 270),
+                QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
+                QStringLiteral("txtIban"),
+                QStringLiteral("IBAN"),
+                27,
+                {InputRule::AnyKey, InputRule::TrimUpper},
+                checkIban};
+    }
+    return {};
 }
-
-CheckDescription TfrmCodFisc::description()
-{
-    return {QStringLiteral("frmCodFisc"),
-            QStringLiteral(" Controllo codice fiscale"),
-            QSize(478, 254),
-            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-            QStringLiteral("txtCodFisc"),
-            QStringLiteral("Codice fiscale"),
-            16,
-            {InputRule::AnyKey, InputRule::TrimUpper},
-            checkTaxCode};
-}
-
-CheckDescription TfrmCarta::description()
-{
-    return {QStringLiteral("frmCarta"),
-            QStringLiteral(" Controllo carta di credito"),
-            QSize(519, 254),
-            QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-            QStringLiteral("txtNumero"),
-            QStringLiteral("Numero della carta di credito"),
-            30,
-            {InputRule::Digits, InputRule::TrimUpper},
-            checkCardNumber};
-}
-
-CheckDescription TfrmIban::description()
-{
-    return {QStringLiteral("frmIban"),
-            QStringLiteral(" Controllo IBAN"),
-            QSize(608, 270),
-            QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-            QStringLiteral("txtIban"),
-            QStringLiteral("IBAN"),
-            27,
-            {InputRule::AnyKey, InputRule::TrimUpper},
-            checkIban};
-}
-
-TfrmPartitaIva::TfrmPartitaIva(QWidget* owner) : QDialog(owner), window_(this, description()) {}
-TfrmCodFisc::TfrmCodFisc(QWidget* owner) : QDialog(owner), window_(this, description()) {}
-TfrmCarta::TfrmCarta(QWidget* owner) : QDialog(owner), window_(this, description()) {}
-TfrmIban::TfrmIban(QWidget* owner) : QDialog(owner), window_(this, description()) {}
-
-void TfrmPartitaIva::open(QWidget* owner, const QString& text) { run<TfrmPartitaIva>(owner, text); }
-void TfrmCodFisc::open(QWidget* owner, const QString& text) { run<TfrmCodFisc>(owner, text); }
-void TfrmCarta::open(QWidget* owner, const QString& text) { run<TfrmCarta>(owner, text); }
-void TfrmIban::open(QWidget* owner, const QString& text) { run<TfrmIban>(owner, text); }

@@ -1,56 +1,35 @@
 #pragma once
 #include "personnel/check_window.h"
 #include <QDialog>
-#include <memory>
+#include <QLineEdit>
 
-// The four identifier checks of a worker's card. The opener hands over the
-// text to check; nothing is written back. open() runs the dialog modally,
-// owned by the opener, and destroys it when it closes.
+// The four identifier checks of a worker's card, each a description of the
+// one check window. The opener hands over the text to check; nothing is
+// written back. open() runs the dialog modally, owned by the opener, and
+// destroys it when it closes.
+enum class IdentifierCheck { PartitaIva, CodFisc, Carta, Iban };
 
-class TfrmPartitaIva : public QDialog {
-    Q_OBJECT
+CheckDescription checkDescription(IdentifierCheck which);
+
+template <IdentifierCheck Which>
+class TfrmCheck : public QDialog {
 public:
-    explicit TfrmPartitaIva(QWidget* owner);
-    static CheckDescription description();
-    static void open(QWidget* owner, const QString& text);
+    explicit TfrmCheck(QWidget* owner) : QDialog(owner), window_(this, checkDescription(Which)) {}
+
+    static CheckDescription description() { return checkDescription(Which); }
+    static void open(QWidget* owner, const QString& text)
+    {
+        TfrmCheck form(owner);
+        form.window_.edit()->setText(text);
+        form.exec();
+    }
     CheckWindow& window() { return window_; }
 
 private:
     CheckWindow window_;
 };
 
-class TfrmCodFisc : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfrmCodFisc(QWidget* owner);
-    static CheckDescription description();
-    static void open(QWidget* owner, const QString& text);
-    CheckWindow& window() { return window_; }
-
-private:
-    CheckWindow window_;
-};
-
-class TfrmCarta : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfrmCarta(QWidget* owner);
-    static CheckDescription description();
-    static void open(QWidget* owner, const QString& text);
-    CheckWindow& window() { return window_; }
-
-private:
-    CheckWindow window_;
-};
-
-class TfrmIban : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfrmIban(QWidget* owner);
-    static CheckDescription description();
-    static void open(QWidget* owner, const QString& text);
-    CheckWindow& window() { return window_; }
-
-private:
-    CheckWindow window_;
-};
+using TfrmPartitaIva = TfrmCheck<IdentifierCheck::PartitaIva>;
+using TfrmCodFisc = TfrmCheck<IdentifierCheck::CodFisc>;
+using TfrmCarta = TfrmCheck<IdentifierCheck::Carta>;
+using TfrmIban = TfrmCheck<IdentifierCheck::Iban>;
