@@ -4,11 +4,17 @@
 #include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/focus_highlight.h"
+#include "common/key_handler.h"
 #include "common/record_schema.h"
+#include "common/status_hints.h"
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 
@@ -16,8 +22,33 @@ namespace EditorFields {
 
 using TextRules::two;
 
+namespace {
+const QColor kNavy(0x00, 0x00, 0x80);
+
+// What a screen reader says for a caption: without its closing colon.
+QString spoken(const QString& caption)
+{
+    QString s = TextRules::trim(caption);
+    if (s.endsWith(QLatin1Char(':')))
+        s.chop(1);
+    return s;
+}
+
+// The widget with a small one at its right.
+QWidget* withBeside(QWidget* parent, QWidget* main, QWidget* beside)
+{
+    auto* holder = new QWidget(parent);
+    auto* h = new QHBoxLayout(holder);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    h->addWidget(main, 1);
+    h->addWidget(beside);
+    return holder;
+}
+}
+
 QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& captionName, const QString& text,
-                   QWidget* buddy)
+                   QWidget* buddy, int points, const QColor& colour)
 {
     auto* bar = new QWidget(parent);
     bar->setObjectName(barName);
@@ -25,8 +56,8 @@ QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& capti
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 2, 4, 2);
     QLabel* l = Look::label(bar, captionName, text);
-    l->setFont(Look::verdana(10, true));
-    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    l->setFont(Look::verdana(points, true));
+    Look::setTextColour(l, colour.isValid() ? colour : kNavy);
     l->setAlignment(Qt::AlignCenter);
     if (buddy)
         Look::setCaption(buddy, l);
@@ -40,19 +71,32 @@ QLineEdit* captioned(QWidget* parent, QGridLayout* grid, int row, int column, co
 {
     const QString name = QString::fromLatin1(field);
     QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txt") + name, schema.capacityOf(field));
+    e->setAccessibleName(spoken(caption));
     grid->addWidget(EditorChrome::caption(parent, captionName, caption, e), row, column);
     QWidget* box = highlight ? FocusHighlight::wrap(e, QStringLiteral("eff") + name) : e;
-    if (besideEdit) {
-        auto* holder = new QWidget(parent);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(box, 1);
-        h->addWidget(besideEdit);
-        box = holder;
-    }
+    if (besideEdit)
+        box = withBeside(parent, box, besideEdit);
     grid->addWidget(box, row + 1, column);
     return e;
+}
+
+QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, const RecordSchema& schema,
+                     const char* field, const QString& captionName, const QString& caption, const QString& buttonName,
+                     StatusHints& hints, const std::function<void()>& openPicker)
+{
+    QToolButton* button = importButton(parent, buttonName, QStringLiteral("Importa una data dal calendario."), hints);
+    QLineEdit* e = captioned(parent, grid, row, column, schema, field, captionName, caption, true, button);
+    e->setAlignment(Qt::AlignCenter);
+    KeyHandler::pickerField(e, openPicker);
+    hints.hint(e, QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+    QObject::connect(button, &QToolButton::clicked, e, openPicker);
+    return e;
+}
+
+QToolButton* timetableImport(QWidget* parent, StatusHints& hints)
+{
+    return importButton(parent, QStringLiteral("impNome"),
+                        QStringLiteral("Importa un turno predefinito dall'archivio degli orari."), hints);
 }
 
 void attachmentLabels(QWidget* form)
@@ -62,14 +106,19 @@ void attachmentLabels(QWidget* form)
             Look::label(form, prefix + two(i), prefix.mid(3) + two(i))->hide();
 }
 
+bool require(QLineEdit* field, const QString& warning)
+{
+    if (!TextRules::isBlank(field->text()))
+        return true;
+    Messages::warning(field->window(), warning);
+    field->setFocus();
+    return false;
+}
+
 bool requireName(QLineEdit* txtNome)
 {
-    if (!TextRules::isBlank(txtNome->text()))
-        return true;
-    Messages::warning(txtNome->window(), QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il "
-                                                        "nome identificativo della tabella dei turni."));
-    txtNome->setFocus();
-    return false;
+    return require(txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome "
+                                           "identificativo della tabella dei turni."));
 }
 
 QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPixmap& picture)
@@ -82,44 +131,163 @@ QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPix
     return e;
 }
 
-QToolButton* importButton(QWidget* parent, const QString& name, const QString& accessibleName)
+QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints)
 {
-    return Look::imageButton(parent, name, Look::standard(QStyle::SP_ArrowDown), accessibleName, 18);
+    QToolButton* b = Look::imageButton(parent, name, Look::standard(QStyle::SP_ArrowDown), hint, 18);
+    hints.hint(b, hint);
+    return b;
 }
 
-QList<QWidget*> slotRows(QWidget* parent, QGridLayout* grid, int firstRow, const SlotColumns& columns)
+SlotColumn timeColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
+                      const QString& spoken)
 {
-    QList<QWidget*> chain;
-    for (int i = 1; i <= 12; ++i) {
-        const int row = firstRow + i - 1;
-        const QString accessible = QStringLiteral("Fascia %1").arg(i);
-        QLineEdit* inizio = EditorChrome::edit(parent, QStringLiteral("txtInizio") + two(i), 5, true);
-        QLineEdit* fine = EditorChrome::edit(parent, QStringLiteral("txtFine") + two(i), 5, true);
-        QLineEdit* attivita = EditorChrome::edit(parent, QStringLiteral("txtAttivita") + two(i), 120);
-        inizio->setFixedWidth(90);
-        fine->setFixedWidth(90);
-        inizio->setAccessibleName(accessible + QStringLiteral(", dalle ore"));
-        fine->setAccessibleName(accessible + QStringLiteral(", alle ore"));
-        attivita->setAccessibleName(accessible + QStringLiteral(", attività"));
-        grid->addWidget(inizio, row, columns.start);
-        grid->addWidget(fine, row, columns.end);
-        chain << inizio << fine;
-        if (columns.workers >= 0) {
-            QLineEdit* workers = EditorChrome::edit(parent, QStringLiteral("txtLavoratore") + two(i), 120);
-            workers->setAccessibleName(accessible + QStringLiteral(", turnisti"));
-            auto* holder = new QWidget(parent);
-            auto* h = new QHBoxLayout(holder);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->setSpacing(2);
-            h->addWidget(workers, 1);
-            h->addWidget(importButton(holder, QStringLiteral("impLavoratore") + two(i),
-                                      QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori.")));
-            grid->addWidget(holder, row, columns.workers);
-            chain << workers;
+    SlotColumn c = cellColumn(field, bar, caption, heading, spoken);
+    c.fixedWidth = kTimeWidth;
+    c.centred = true;
+    return c;
+}
+
+SlotColumn cellColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
+                      const QString& spoken)
+{
+    SlotColumn c;
+    c.field = field;
+    c.bar = bar;
+    c.caption = caption;
+    c.heading = heading;
+    c.spoken = spoken;
+    return c;
+}
+
+namespace {
+// The columns' headings and edits, placed in the grid from its column 0.
+struct Columns {
+    QList<QList<QWidget*>> edits;  // by column, slot 1 to 12
+    QList<QWidget*> bars;
+};
+
+Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schema, const QList<SlotColumn>& columns,
+                   StatusHints& hints)
+{
+    Columns added;
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(kColumnSpacing);
+    for (int c = 0; c < columns.size(); ++c) {
+        const SlotColumn& column = columns.at(c);
+        QList<QWidget*> edits;
+        for (int k = 1; k <= 12; ++k) {
+            const QString field = column.field + two(k);
+            QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txt") + field,
+                                              schema.capacityOf(field.toLatin1().constData()), column.centred);
+            e->setAccessibleName(QStringLiteral("Fascia %1, ").arg(k) + column.spoken);
+            if (column.fixedWidth > 0)
+                e->setFixedWidth(column.fixedWidth);
+            if (column.minChars > 0) {
+                // As wide as that many digits (all of one width) with the margins
+                // and the frame: a field that shows a text of that length whole.
+                const QFontMetrics fm(e->font());
+                e->setMinimumWidth(fm.horizontalAdvance(QString(column.minChars, QLatin1Char('0'))) + 16);
+            }
+            if (column.colour.isValid()) {
+                QPalette p = e->palette();
+                p.setColor(QPalette::Text, column.colour);
+                e->setPalette(p);
+            }
+            QWidget* placed = e;
+            if (!column.importButton.isEmpty())
+                placed =
+                    withBeside(parent, e, importButton(parent, column.importButton + two(k), column.importHint, hints));
+            grid->addWidget(placed, k, c);
+            edits << e;
         }
-        grid->addWidget(attivita, row, columns.activity);
-        chain << attivita;
+        QWidget* bar = orangeBar(parent, column.bar, column.caption, column.heading, edits.first(),
+                                 column.headingPoints, column.colour);
+        grid->addWidget(bar, 0, c);
+        grid->setColumnStretch(c, column.fixedWidth > 0 ? 0 : 1);
+        added.edits << edits;
+        added.bars << bar;
     }
-    return chain;
+    return added;
+}
+
+// Slot by slot, left to right.
+QList<QWidget*> keyboardOrder(const QList<QList<QWidget*>>& byColumn)
+{
+    QList<QWidget*> order;
+    for (int k = 0; k < 12; ++k)
+        for (const QList<QWidget*>& edits : byColumn)
+            order << edits.at(k);
+    return order;
+}
+
+// Keeps the widget that takes the focus, whole, in view of the area.
+void followFocus(QScrollArea* area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (!now || !area->widget()->isAncestorOf(now))
+            return;
+        const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2);
+    });
+}
+}
+
+QList<QWidget*> slotGrid(QWidget* parent, QGridLayout* grid, const RecordSchema& schema,
+                         const QList<SlotColumn>& columns, StatusHints& hints)
+{
+    return keyboardOrder(addColumns(parent, grid, schema, columns, hints).edits);
+}
+
+QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QList<SlotColumn>& columns, int frozen,
+                           StatusHints& hints, QList<QWidget*>& order)
+{
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("panGriglia"));
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* left = new QWidget(holder);
+    auto* leftGrid = new QGridLayout(left);
+    leftGrid->setContentsMargins(0, 0, 0, 0);
+    Columns fixed = addColumns(left, leftGrid, schema, columns.mid(0, frozen), hints);
+
+    auto* moving = new QWidget;
+    auto* movingGrid = new QGridLayout(moving);
+    movingGrid->setContentsMargins(0, 0, 0, 0);
+    const Columns scrolled = addColumns(moving, movingGrid, schema, columns.mid(frozen), hints);
+
+    // The two parts' rows line up: headings of one height, edits of one font.
+    int headingHeight = 0;
+    for (QWidget* bar : fixed.bars + scrolled.bars)
+        headingHeight = std::max(headingHeight, bar->sizeHint().height());
+    for (QWidget* bar : fixed.bars + scrolled.bars)
+        bar->setFixedHeight(headingHeight);
+
+    auto* area = new QScrollArea(holder);
+    area->setObjectName(QStringLiteral("scrGriglia"));
+    area->setAccessibleName(QStringLiteral("Griglia dei turni"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setFocusPolicy(Qt::NoFocus);
+    // The section's gradient shows through.
+    area->viewport()->setAutoFillBackground(false);
+    moving->setAutoFillBackground(false);
+    area->setWidget(moving);
+    area->setFixedHeight(moving->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    followFocus(area);
+
+    row->addWidget(left, 0, Qt::AlignTop);
+    row->addWidget(area, 1);
+    order = keyboardOrder(fixed.edits + scrolled.edits);
+    return holder;
+}
+
+Notes notes(QWidget* parent, const RecordSchema& schema, const QString& barName, const QString& captionName)
+{
+    QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txtAnnotazioni"), schema.capacityOf("Annotazioni"));
+    e->setAccessibleName(QStringLiteral("Annotazioni"));
+    return {orangeBar(parent, barName, captionName, QStringLiteral("Annotazioni:"), e), e};
 }
 }

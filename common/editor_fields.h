@@ -1,39 +1,89 @@
 #pragma once
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QGridLayout;
 class QLineEdit;
 class QPixmap;
 class QToolButton;
 class QWidget;
+class StatusHints;
 struct RecordSchema;
 
 // The field groups that the shift editors share: captions over edits, the
-// orange column headings, and the twelve slot rows.
+// date fields and the imports, the orange column headings, the grid of slot
+// rows and the notes band.
 namespace EditorFields {
 
-// A caption on an orange bar; the bar holds the caption label.
+// A caption on an orange bar; the bar holds the caption label (navy blue
+// Verdana, bold, unless told).
 QWidget* orangeBar(QWidget* parent, const QString& barName, const QString& captionName, const QString& text,
-                   QWidget* buddy = nullptr);
+                   QWidget* buddy = nullptr, int points = 10, const QColor& colour = QColor());
 
 // The caption over an edit bound to the schema's field (its capacity as the
 // maximum length), with the yellow highlight "eff" + field when asked.
-// The edit goes at (row + 1, column), its caption at (row, column).
+// The edit goes at (row + 1, column), its caption at (row, column); a screen
+// reader names the edit by its caption.
 QLineEdit* captioned(QWidget* parent, QGridLayout* grid, int row, int column, const RecordSchema& schema,
                      const char* field, const QString& captionName, const QString& caption, bool highlight,
                      QWidget* besideEdit = nullptr);
+
+// A date of a shift table, placed as captioned() places it, highlighted, with
+// its import button (buttonName) beside it. Read-only and centred: only the
+// picker fills it (KeyHandler::pickerField), from a key or from the button.
+QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, const RecordSchema& schema,
+                     const char* field, const QString& captionName, const QString& caption, const QString& buttonName,
+                     StatusHints& hints, const std::function<void()>& openPicker);
+
+// The button beside the name of a shift table that imports a timetable scheme.
+QToolButton* timetableImport(QWidget* parent, StatusHints& hints);
 
 // The instructions section's content: the captioned edit of the field
 // "Disposizioni" with its highlight, and the decorative picture at its right.
 QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPixmap& picture);
 
-// One slot row per shift from `firstRow` on: start, end, [workers + button,] activity.
-// Returns the edits in keyboard order; the worker buttons are "impLavoratoreNN".
-struct SlotColumns {
-    int start = 0, end = 1, workers = -1, activity = 2;
+// One column of the slot grid: an orange heading over the twelve edits
+// "txt" + field + "01" .. "12", each as long as the record field allows.
+struct SlotColumn {
+    QString field;                  // Inizio, Fine, Attivita, Lun, ...
+    QString bar, caption, heading;  // the heading: its bar, label and text
+    QString spoken;                 // a cell's name for a screen reader: "Fascia N, " + spoken
+    int fixedWidth = 0;             // pixels; 0: the column takes a share of what is left
+    int minChars = 0;               // the edits are wide enough for a text of this many characters
+    bool centred = false;
+    int headingPoints = 10;
+    QColor colour;         // heading and text, when not the usual navy heading and black text
+    QString importButton;  // a small button after each edit, importButton + "01" .. "12"
+    QString importHint;
 };
-QList<QWidget*> slotRows(QWidget* parent, QGridLayout* grid, int firstRow, const SlotColumns& columns);
+// The start or the end time of the slots: kTimeWidth pixels wide, centred.
+// The columns stand kColumnSpacing pixels apart.
+constexpr int kTimeWidth = 90;
+constexpr int kColumnSpacing = 6;
+SlotColumn timeColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
+                      const QString& spoken);
+SlotColumn cellColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
+                      const QString& spoken);
+// The headings in row 0, slot k in row k. Returns the edits slot by slot,
+// left to right: the keyboard order.
+QList<QWidget*> slotGrid(QWidget* parent, QGridLayout* grid, const RecordSchema& schema,
+                         const QList<SlotColumn>& columns, StatusHints& hints);
+// The same grid ("panGriglia") when it is wider than the panel: its first
+// `frozen` columns stay in place, the others scroll sideways ("scrGriglia"),
+// and an edit that takes the focus scrolls whole into view. `order` gets the
+// edits in keyboard order.
+QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QList<SlotColumn>& columns, int frozen,
+                           StatusHints& hints, QList<QWidget*>& order);
+
+// The notes: the edit "txtAnnotazioni" and its caption "Annotazioni:" on an
+// orange bar, to be laid at the edit's left.
+struct Notes {
+    QWidget* bar;
+    QLineEdit* edit;
+};
+Notes notes(QWidget* parent, const RecordSchema& schema, const QString& barName, const QString& captionName);
 
 // The hidden labels lblFile01..03 and lblDesc01..03 that hold a record's attachments.
 void attachmentLabels(QWidget* form);
@@ -41,7 +91,10 @@ void attachmentLabels(QWidget* form);
 // The name of a shift table, required by the shift editors: false, after
 // the warning and with the focus on the edit, when it is blank.
 bool requireName(QLineEdit* txtNome);
+// Any other required field of an editor: false, after the warning and with
+// the focus on the edit, when it is blank.
+bool require(QLineEdit* field, const QString& warning);
 
-// A small image button beside a field (imports).
-QToolButton* importButton(QWidget* parent, const QString& name, const QString& accessibleName);
+// A small image button beside a field (imports), its hint on the status line.
+QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints);
 }

@@ -21,6 +21,9 @@ void FieldBinding::toRecord(Record& record) const
     for (int i = 0; i < controls_.size(); ++i)
         if (controls_[i])
             record.setText(i, ControlText::of(controls_[i]));
+    // A reserved block read from a file written elsewhere is not carried on:
+    // every record we write holds zero bytes there.
+    record.clearGaps();
 }
 
 void FieldBinding::fromRecord(const Record& record) const

@@ -13,6 +13,7 @@ public:
     const RecordSchema& schema() const { return *schema_; }
     QWidget* control(int field) const { return controls_.at(field); }
 
+    // Every field from its control; the gaps zero.
     void toRecord(Record& record) const;
     void fromRecord(const Record& record) const;
     void clear() const;

@@ -49,6 +49,20 @@ void onReturn(QWidget* widget, std::function<void()> action)
     });
 }
 
+void pickerField(QLineEdit* field, std::function<void()> openPicker)
+{
+    field->setReadOnly(true);
+    onKeyPress(field, [field, openPicker = std::move(openPicker)](QKeyEvent* e) {
+        switch (e->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete: field->clear(); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return false;
+        default: openPicker(); return true;
+        }
+    });
+}
+
 void returnChain(const QList<QWidget*>& chain, bool cycle)
 {
     for (int i = 0; i < chain.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 // Key handling of the windows without subclassing their controls.
@@ -15,6 +16,10 @@ void returnChain(const QList<QWidget*>& chain, bool cycle);
 // Return in the widget runs the action.
 void onReturn(QWidget* widget, std::function<void()> action);
 bool isReturn(const QKeyEvent* event);
+// A read-only field that only a picker fills (the dates of the shift tables):
+// Backspace and Delete clear it; any other key opens the picker, except Tab
+// and Backtab, which still move the focus for the keyboard user.
+void pickerField(QLineEdit* field, std::function<void()> openPicker);
 // What a field accepts while it is typed into. Which keys pass: any key, or
 // only digits (money fields also the comma) with Backspace, Delete, Left,
 // Right, Return and the focus keys. After each key release a code field is

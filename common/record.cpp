@@ -1,6 +1,7 @@
 #include "common/record.h"
 #include "common/fixed_text.h"
 #include <QtGlobal>
+#include <cstring>
 
 Record::Record(const RecordSchema& schema) : schema_(&schema), bytes_(schema.size(), '\0') {}
 
@@ -19,3 +20,10 @@ void Record::setText(int field, const QString& text)
 }
 
 void Record::setText(const char* name, const QString& text) { setText(schema_->indexOf(name), text); }
+
+void Record::clearGaps()
+{
+    for (int i = 0; i < schema_->count; ++i)
+        if (const int gap = schema_->fields[i].gapBefore)
+            std::memset(bytes_.data() + schema_->offset(i) - gap, 0, static_cast<size_t>(gap));
+}

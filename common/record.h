@@ -17,6 +17,8 @@ public:
     QString text(const char* name) const;
     void setText(int field, const QString& text);
     void setText(const char* name, const QString& text);
+    // Zero bytes in the gaps that no field holds.
+    void clearGaps();
 
 private:
     const RecordSchema* schema_;

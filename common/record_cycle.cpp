@@ -66,6 +66,12 @@ void RecordCycle::show(const Record& record, qint64 k)
     lblPosizione_->setText(QString::number(k));
 }
 
+void RecordCycle::showIn(QWidget* form, const Record& record, qint64 k)
+{
+    if (RecordCycle* cycle = of(form))
+        cycle->show(record, k);
+}
+
 void RecordCycle::browse(Arrow arrow)
 {
     try {

@@ -40,6 +40,9 @@ public:
 
     // Shows record k, read by someone else (a finder's double-click).
     void show(const Record& record, qint64 k);
+    // The same in the cycle of the form, if it has one: the apply of a
+    // finder that loads the chosen record into the editor that opened it.
+    static void showIn(QWidget* form, const Record& record, qint64 k);
 
     // Empty for a record not in the archive.
     QString position() const;

@@ -2,12 +2,21 @@
 #include <cstddef>
 
 // A record type of an archive: its fixed-text fields in file order. Offsets
-// and the record size follow from the capacities (each field takes one
-// length byte plus its capacity, with no gaps).
+// and the record size follow from the capacities: each field takes one
+// length byte plus its capacity, right after the one before it unless the
+// schema states a gap (a reserved block that no field holds).
 struct FieldSpec {
     const char* name;
     int capacity;
+    int gapBefore = 0;  // bytes between the previous field and this one
 };
+
+// The field, placed after a gap of that many bytes.
+constexpr FieldSpec afterGap(int bytes, FieldSpec field)
+{
+    field.gapBefore = bytes;
+    return field;
+}
 
 namespace SchemaDetail {
 constexpr bool sameName(const char* a, const char* b)
@@ -24,19 +33,14 @@ struct RecordSchema {
     const FieldSpec* fields;
     int count;
 
-    constexpr int size() const
-    {
-        int total = 0;
-        for (int i = 0; i < count; ++i)
-            total += fields[i].capacity + 1;
-        return total;
-    }
+    constexpr int size() const { return offset(count); }
+    // The offset of a field's length byte; of the record's end for count.
     constexpr int offset(int index) const
     {
         int total = 0;
         for (int i = 0; i < index; ++i)
-            total += fields[i].capacity + 1;
-        return total;
+            total += fields[i].gapBefore + fields[i].capacity + 1;
+        return index >= 0 && index < count ? total + fields[index].gapBefore : total;
     }
     // -1 when no field has the name.
     constexpr int indexOf(const char* name) const
@@ -48,6 +52,8 @@ struct RecordSchema {
     }
     constexpr int offsetOf(const char* name) const { return offset(indexOf(name)); }
     constexpr int capacityOf(const char* name) const { return fields[indexOf(name)].capacity; }
+    // Where the field's bytes end (its last byte + 1).
+    constexpr int endOf(const char* name) const { return offsetOf(name) + capacityOf(name) + 1; }
 };
 
 template <std::size_t N>
@@ -57,10 +63,11 @@ constexpr RecordSchema makeSchema(const FieldSpec (&fields)[N])
 }
 
 // The three fields of a shift slot, numbered "01" to "12".
-#define KALVENOR_SLOT(nn) {"Inizio" #nn, 5}, {"Fine" #nn, 5}, {"Attivita" #nn, 120}
-#define KALVENOR_TWELVE_SLOTS                                                                         \
-    KALVENOR_SLOT(01), KALVENOR_SLOT(02), KALVENOR_SLOT(03), KALVENOR_SLOT(04), KALVENOR_SLOT(05),   \
-        KALVENOR_SLOT(06), KALVENOR_SLOT(07), KALVENOR_SLOT(08), KALVENOR_SLOT(09), KALVENOR_SLOT(10), \
-        KALVENOR_SLOT(11), KALVENOR_SLOT(12)
-#define KALVENOR_ATTACHMENTS                                                                      \
-    {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, {"Desc03", 250}
+#define KALVENOR_SLOT(nn) \
+    {"Inizio" #nn, 5}, {"Fine" #nn, 5}, { "Attivita" #nn, 120 }
+#define KALVENOR_TWELVE_SLOTS                                                                                         \
+    KALVENOR_SLOT(01), KALVENOR_SLOT(02), KALVENOR_SLOT(03), KALVENOR_SLOT(04), KALVENOR_SLOT(05), KALVENOR_SLOT(06), \
+        KALVENOR_SLOT(07), KALVENOR_SLOT(08), KALVENOR_SLOT(09), KALVENOR_SLOT(10), KALVENOR_SLOT(11),                \
+        KALVENOR_SLOT(12)
+#define KALVENOR_ATTACHMENTS \
+    {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, { "Desc03", 250 }

@@ -35,10 +35,7 @@ ListDescription TfrmTrovaTurni::description(const TfrmTurni* editor)
     };
     d.printTitle = QStringLiteral("Riepilogo turni di lavoro");
     d.printList = &ListReport::print;
-    d.targets = {
-        {QStringLiteral("turni"),
-         [](QWidget* owner, const Record& record, qint64 number) { RecordCycle::of(owner)->show(record, number); }},
-    };
+    d.targets = {{QStringLiteral("turni"), &RecordCycle::showIn}};
     return d;
 }
 

@@ -3,7 +3,6 @@
 #include "common/calendario.h"
 #include "common/guida.h"
 #include "base/look.h"
-#include "base/messages.h"
 #include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
@@ -15,7 +14,6 @@
 #include "daily/turni_record.h"
 #include "base/pictures.h"
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -50,17 +48,12 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     // Section 1: name and day with their imports, period, site.
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
-    QToolButton* impNome =
-        EditorFields::importButton(sez1, QStringLiteral("impNome"),
-                                   QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
-    QToolButton* impData =
-        EditorFields::importButton(sez1, QStringLiteral("impData"), QStringLiteral("Importa una data dal calendario."));
+    QToolButton* impNome = EditorFields::timetableImport(sez1, hints);
     txtNome_ = EditorFields::captioned(sez1, grid1, 0, 0, TSchedaTurni, "Nome", QStringLiteral("lblCampo001"),
                                        QStringLiteral("Nome tabella turni:"), true, impNome);
-    txtData_ = EditorFields::captioned(sez1, grid1, 0, 1, TSchedaTurni, "Data", QStringLiteral("lblCampo010"),
-                                       QStringLiteral("Data:"), true, impData);
-    txtData_->setReadOnly(true);
-    txtData_->setAlignment(Qt::AlignCenter);
+    txtData_ =
+        EditorFields::dateField(sez1, grid1, 0, 1, TSchedaTurni, "Data", QStringLiteral("lblCampo010"),
+                                QStringLiteral("Data:"), QStringLiteral("impData"), hints, [this] { impDataClick(); });
     QLineEdit* periodo =
         EditorFields::captioned(sez1, grid1, 0, 2, TSchedaTurni, "Periodo", QStringLiteral("lblCampo002"),
                                 QStringLiteral("Periodo validità:"), true);
@@ -75,42 +68,35 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaTurni,
                                                          Pictures::calendar(48));
 
-    // Section 3: headings, the twelve slotEdits with their workers, the notes.
+    // Section 3: the twelve slots with their workers, the notes.
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
-    grid3->setVerticalSpacing(2);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"),
-                                             QStringLiteral("DALLE ORE")),
-                     0, 0);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"),
-                                             QStringLiteral("ALLE ORE")),
-                     0, 1);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"),
-                                             QStringLiteral("TURNISTI")),
-                     0, 2);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo008"),
-                                             QStringLiteral("ATTIVITA' DA SVOLGERE")),
-                     0, 3);
-    EditorFields::SlotColumns columns;
-    columns.workers = 2;
-    columns.activity = 3;
-    const QList<QWidget*> slotEdits = EditorFields::slotRows(sez3, grid3, 1, columns);
-    QLineEdit* annotazioni =
-        EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaTurni.capacityOf("Annotazioni"));
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"),
-                                             QStringLiteral("Annotazioni:"), annotazioni),
-                     13, 0, 1, 2);
-    grid3->addWidget(annotazioni, 13, 2, 1, 2);
-    grid3->setColumnStretch(2, 1);
-    grid3->setColumnStretch(3, 1);
+    using EditorFields::cellColumn;
+    using EditorFields::timeColumn;
+    EditorFields::SlotColumn workers =
+        cellColumn(QStringLiteral("Lavoratore"), QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"),
+                   QStringLiteral("TURNISTI"), QStringLiteral("turnisti"));
+    workers.importButton = QStringLiteral("impLavoratore");
+    workers.importHint = QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori.");
+    const QList<QWidget*> slotEdits =
+        EditorFields::slotGrid(sez3, grid3, TSchedaTurni,
+                               {timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"),
+                                           QStringLiteral("lblCampo006"), QStringLiteral("DALLE ORE"),
+                                           QStringLiteral("dalle ore")),
+                                timeColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"),
+                                           QStringLiteral("lblCampo007"), QStringLiteral("ALLE ORE"),
+                                           QStringLiteral("alle ore")),
+                                workers,
+                                cellColumn(QStringLiteral("Attivita"), QStringLiteral("shpAttivita"),
+                                           QStringLiteral("lblCampo008"), QStringLiteral("ATTIVITA' DA SVOLGERE"),
+                                           QStringLiteral("attività"))},
+                               hints);
+    const EditorFields::Notes notes =
+        EditorFields::notes(sez3, TSchedaTurni, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"));
+    grid3->addWidget(notes.bar, 13, 0, 1, 2);
+    grid3->addWidget(notes.edit, 13, 2, 1, 2);
 
     chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    hints.hint(impNome, QStringLiteral("Importa un turno predefinito dall'archivio degli orari."));
-    hints.hint(impData, QStringLiteral("Importa una data dal calendario."));
-    hints.hint(txtData_, QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
-    for (int i = 1; i <= 12; ++i)
-        hints.hint(findChild<QToolButton*>(QStringLiteral("impLavoratore") + two(i)),
-                   QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori."));
 
     EditorFields::attachmentLabels(this);
     lblFile = Look::label(this, QStringLiteral("lblFile"), QString());
@@ -118,25 +104,13 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
 
     // Keyboard order, and the Return chain that skips from the day nowhere.
     QList<QWidget*> order{txtNome_, txtData_, periodo, sede, disposizioni};
-    order << slotEdits << annotazioni;
+    order << slotEdits << notes.edit;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     KeyHandler::returnChain({txtNome_, txtData_}, false);
     QList<QWidget*> chain{periodo, sede, disposizioni};
-    chain << slotEdits << annotazioni << txtNome_;
+    chain << slotEdits << notes.edit << txtNome_;
     KeyHandler::returnChain(chain, false);
-    // The day is read-only: Backspace and Delete clear it, any other key opens
-    // the date picker. Tab still moves on, for the keyboard user.
-    KeyHandler::onKeyPress(txtData_, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
-            txtData_->clear();
-            return true;
-        }
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-            return false;
-        impDataClick();
-        return true;
-    });
 
     RecordCycle::Description d;
     d.schema = &TSchedaTurni;
@@ -147,7 +121,6 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     chrome_->connectCycle(*cycle_);
 
     connect(impNome, &QToolButton::clicked, this, &TfrmTurni::impNomeClick);
-    connect(impData, &QToolButton::clicked, this, &TfrmTurni::impDataClick);
     for (int i = 1; i <= 12; ++i)
         connect(findChild<QToolButton*>(QStringLiteral("impLavoratore") + two(i)), &QToolButton::clicked, this,
                 [this, i] { impLavoratoreClick(i); });
@@ -159,14 +132,9 @@ QString TfrmTurni::archivePath() const { return TextRules::trim(lblFile->text())
 
 bool TfrmTurni::requiredFields()
 {
-    if (!EditorFields::requireName(txtNome_))
-        return false;
-    if (!TextRules::isBlank(txtData_->text()))
-        return true;
-    Messages::warning(this, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data a cui si "
-                                           "riferiscono i turni di lavoro."));
-    txtData_->setFocus();
-    return false;
+    return EditorFields::requireName(txtNome_)
+           && EditorFields::require(txtData_, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare "
+                                                             "la data a cui si riferiscono i turni di lavoro."));
 }
 
 void TfrmTurni::impDataClick() { TfrmCalendario::open(this, QStringLiteral("turni")); }

@@ -64,25 +64,24 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     // Section 3: twelve slots, then the notes.
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
-    grid3->setVerticalSpacing(2);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"),
-                                             QStringLiteral("DALLE ORE:")),
-                     0, 0);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"),
-                                             QStringLiteral("ALLE ORE:")),
-                     0, 1);
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"),
-                                             QStringLiteral("ATTIVITA' DA SVOLGERE:")),
-                     0, 2);
-    chain << EditorFields::slotRows(sez3, grid3, 1, EditorFields::SlotColumns{});
-    QLineEdit* annotazioni =
-        EditorChrome::edit(sez3, QStringLiteral("txtAnnotazioni"), TSchedaOrario.capacityOf("Annotazioni"));
-    grid3->addWidget(EditorFields::orangeBar(sez3, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"),
-                                             QStringLiteral("Annotazioni:"), annotazioni),
-                     13, 0, 1, 2);
-    grid3->addWidget(annotazioni, 13, 2);
-    grid3->setColumnStretch(2, 1);
-    chain.append(annotazioni);
+    using EditorFields::cellColumn;
+    using EditorFields::timeColumn;
+    chain << EditorFields::slotGrid(sez3, grid3, TSchedaOrario,
+                                    {timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"),
+                                                QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:"),
+                                                QStringLiteral("dalle ore")),
+                                     timeColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"),
+                                                QStringLiteral("lblCampo006"), QStringLiteral("ALLE ORE:"),
+                                                QStringLiteral("alle ore")),
+                                     cellColumn(QStringLiteral("Attivita"), QStringLiteral("shpAttivita"),
+                                                QStringLiteral("lblCampo007"), QStringLiteral("ATTIVITA' DA SVOLGERE:"),
+                                                QStringLiteral("attività"))},
+                                    chrome_->hints());
+    const EditorFields::Notes notes =
+        EditorFields::notes(sez3, TSchedaOrario, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"));
+    grid3->addWidget(notes.bar, 13, 0, 1, 2);
+    grid3->addWidget(notes.edit, 13, 2);
+    chain.append(notes.edit);
 
     chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 

@@ -59,11 +59,7 @@ ListDescription TfrmTrovaOrari::description()
     // TimetableTarget: the timetable editor, the daily or the weekly editor
     // that opened the picker.
     d.targets = {
-        {QStringLiteral("orari"),
-         [](QWidget* owner, const Record& record, qint64 number) {
-             if (RecordCycle* cycle = RecordCycle::of(owner))
-                 cycle->show(record, number);
-         }},
+        {QStringLiteral("orari"), &RecordCycle::showIn},
         {QStringLiteral("turni"),
          [](QWidget* owner, const Record& record, qint64) {
              static const QStringList fields = importedFields(true);
