@@ -40,6 +40,7 @@ void createWindows()
         WindowEvents::onClose(editor, [editor] { Shell::backToMainMenu(editor); });
     // The pickers that one archive's editor opens on another archive.
     frmTurni->openTimetablePicker = &TfrmTrovaOrari::open;
+    frmSettimanale->openTimetablePicker = &TfrmTrovaOrari::open;
 }
 
 QList<QWidget*> longLivedWindows()

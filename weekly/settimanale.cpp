@@ -1,7 +1,183 @@
 #include "weekly/settimanale.h"
-#include "common/editor_stub.h"
+#include "base/look.h"
+#include "base/pictures.h"
+#include "base/textrules.h"
+#include "common/allega_cartella.h"
+#include "common/calendario.h"
+#include "common/editor_chrome.h"
+#include "common/editor_fields.h"
+#include "common/guida.h"
+#include "common/key_handler.h"
+#include "common/record_cycle.h"
+#include "weekly/settimanale_record.h"
+#include "weekly/stampa_set.h"
+#include "weekly/trova_set.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+using EditorFields::SlotColumn;
+
+// The grid's columns: the two times, then Monday to Sunday.
+QList<SlotColumn> weekColumns()
+{
+    QList<SlotColumn> columns{
+        EditorFields::timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"),
+                                 QStringLiteral("Dalle ore"), QStringLiteral("dalle ore")),
+        EditorFields::timeColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"),
+                                 QStringLiteral("Alle ore"), QStringLiteral("alle ore")),
+    };
+    struct Day {
+        const char* field;
+        const char* caption;
+        const char* heading;
+        const char* spoken;
+    };
+    const Day days[] = {{"Lun", "lblCampo008", "LUNEDI'", "lunedì"},
+                        {"Mar", "lblCampo009", "MARTEDI'", "martedì"},
+                        {"Mer", "lblCampo011", "MERCOLEDI'", "mercoledì"},
+                        {"Gio", "lblCampo012", "GIOVEDI'", "giovedì"},
+                        {"Ven", "lblCampo013", "VENERDI'", "venerdì"},
+                        {"Sab", "lblCampo014", "SABATO", "sabato"},
+                        {"Dom", "lblCampo015", "DOMENICA", "domenica"}};
+    for (const Day& d : days) {
+        const QString field = QLatin1String(d.field);
+        SlotColumn c = EditorFields::cellColumn(field, QStringLiteral("shp") + field, QLatin1String(d.caption),
+                                                QLatin1String(d.heading), QString::fromUtf8(d.spoken));
+        c.minChars = 40;  // a cell shows all it can hold
+        c.headingPoints = 12;
+        if (field == QLatin1String("Dom"))
+            c.colour = Qt::red;
+        columns << c;
+    }
+    return columns;
+}
+}
 
 TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
 {
-    lblFile = EditorStub::layOut(this, QStringLiteral("frmSettimanale"), QStringLiteral(" Kalvenor - Programmazione turni"));
+    setObjectName(QStringLiteral("frmSettimanale"));
+    setWindowTitle(QStringLiteral(" Kalvenor - Programmazione turni"));
+    setWindowState(Qt::WindowMaximized);
+
+    // As wide as a 1366-pixel screen allows; the grid scrolls sideways in it.
+    chrome_ = std::make_unique<EditorChrome>(this, 1330);
+    using Tool = EditorChrome::Tool;
+    chrome_->addToolBar({
+        EditorChrome::buttonBar({
+            {Tool::Find, QStringLiteral("btnTrova"), [this] { btnTrovaClick(); }},
+            {Tool::Attach, QStringLiteral("btnAllega"), [this] { btnAllegaClick(); }, QStringLiteral("Allega")},
+            {Tool::Preview, QStringLiteral("btnAnteprima"), [this] { btnAnteprimaClick(); }},
+            {Tool::Print, QStringLiteral("btnStampa"), [this] { btnStampaClick(); }, QStringLiteral("Stampa")},
+            {Tool::Help, QStringLiteral("btnGuida"), [this] { btnGuidaClick(); }},
+        }),
+        EditorChrome::arrows(),
+    });
+    StatusHints& hints = chrome_->hints();
+    chrome_->addFieldArea();
+
+    // Section 1: the name and the two dates with their imports, the site.
+    QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
+    auto* grid1 = new QGridLayout(sez1);
+    QToolButton* impNome = EditorFields::timetableImport(sez1, hints);
+    txtNome_ = EditorFields::captioned(sez1, grid1, 0, 0, TSchedaSettimanale, "Nome", QStringLiteral("lblCampo001"),
+                                       QStringLiteral("Nome tabella turni:"), true, impNome);
+    txtDataInizio_ = EditorFields::dateField(sez1, grid1, 0, 1, TSchedaSettimanale, "DataInizio",
+                                             QStringLiteral("lblCampo010"), QStringLiteral("Data inizio:"),
+                                             QStringLiteral("impDatainizio"), hints, [this] { impDatainizioClick(); });
+    txtDataFine_ = EditorFields::dateField(sez1, grid1, 0, 2, TSchedaSettimanale, "DataFine",
+                                           QStringLiteral("lblCampo002"), QStringLiteral("Data fine:"),
+                                           QStringLiteral("impDataFine"), hints, [this] { impDataFineClick(); });
+    QLineEdit* sede = EditorFields::captioned(sez1, grid1, 0, 3, TSchedaSettimanale, "Sede",
+                                              QStringLiteral("lblCampo003"), QStringLiteral("Sede operativa:"), true);
+    grid1->setColumnStretch(0, 3);
+    grid1->setColumnStretch(1, 2);
+    grid1->setColumnStretch(2, 2);
+    grid1->setColumnStretch(3, 3);
+
+    // Section 2: the instructions.
+    QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")),
+                                                         TSchedaSettimanale, Pictures::calendar(48));
+
+    // Section 3: the week's grid, scrolling sideways, over the notes band.
+    QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
+    auto* sez3Layout = new QVBoxLayout(sez3);
+    QList<QWidget*> cells;
+    sez3Layout->addWidget(EditorFields::scrollingSlotGrid(sez3, TSchedaSettimanale, weekColumns(), 2, hints, cells));
+    const EditorFields::Notes notes =
+        EditorFields::notes(sez3, TSchedaSettimanale, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"));
+    auto* notesRow = new QHBoxLayout;
+    notesRow->setSpacing(EditorFields::kColumnSpacing);
+    notes.bar->setFixedWidth(2 * EditorFields::kTimeWidth + EditorFields::kColumnSpacing);  // under the times
+    notesRow->addWidget(notes.bar);
+    notesRow->addWidget(notes.edit, 1);
+    sez3Layout->addLayout(notesRow);
+
+    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+
+    EditorFields::attachmentLabels(this);
+    lblFile = Look::label(this, QStringLiteral("lblFile"), QString());
+    lblFile->hide();
+
+    // Keyboard order; the Return chain leads from the name to the start date,
+    // where Return opens the picker, and from the site round to the name.
+    QList<QWidget*> order{txtNome_, txtDataInizio_, txtDataFine_, sede, disposizioni};
+    order << cells << notes.edit;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    KeyHandler::returnChain({txtNome_, txtDataInizio_}, false);
+    QList<QWidget*> chain{sede, disposizioni};
+    chain << cells << notes.edit << txtNome_;
+    KeyHandler::returnChain(chain, false);
+
+    RecordCycle::Description d;
+    d.schema = &TSchedaSettimanale;
+    d.archivePath = [this] { return archivePath(); };
+    d.requiredFields = [this] { return requiredFields(); };
+    d.firstField = txtNome_;
+    cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
+    chrome_->connectCycle(*cycle_);
+
+    connect(impNome, &QToolButton::clicked, this, &TfrmSettimanale::impNomeClick);
 }
+
+TfrmSettimanale::~TfrmSettimanale() = default;
+
+QString TfrmSettimanale::archivePath() const { return TextRules::trim(lblFile->text()); }
+
+bool TfrmSettimanale::requiredFields()
+{
+    return EditorFields::requireName(txtNome_)
+           && EditorFields::require(txtDataInizio_,
+                                    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
+                                                   "di inizio della settimana a cui si riferiscono i turni di lavoro."))
+           && EditorFields::require(txtDataFine_,
+                                    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
+                                                   "di fine della settimana a cui si riferiscono i turni di lavoro."));
+}
+
+void TfrmSettimanale::impNomeClick()
+{
+    if (openTimetablePicker)
+        openTimetablePicker(this, QStringLiteral("settimanale"));
+}
+void TfrmSettimanale::impDatainizioClick() { TfrmCalendario::open(this, QStringLiteral("set_inizio")); }
+void TfrmSettimanale::impDataFineClick() { TfrmCalendario::open(this, QStringLiteral("set_fine")); }
+void TfrmSettimanale::btnTrovaClick() { TfrmTrovaSet::open(this, QStringLiteral("settimanale")); }
+void TfrmSettimanale::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("settimanale")); }
+void TfrmSettimanale::btnAnteprimaClick()
+{
+    TfrmAnteprimaSet preview(this);
+    preview.exec();
+}
+void TfrmSettimanale::btnStampaClick()
+{
+    TfrmStampaSet print(this);
+    print.exec();
+}
+void TfrmSettimanale::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar()); }

@@ -101,15 +101,12 @@ private slots:
     {
         folder_ = new TestSupport::ProgramFolder;
         Regional::apply();
-        // The editors are stand-ins while others build them: the real class
-        // instances, given the fields and labels they lack.
+        // The real editors; one still a stand-in (the personnel editor) is
+        // given the fields and labels it lacks.
         frmTurni = new TfrmTurni;
         frmSettimanale = new TfrmSettimanale;
         frmOrari = new TfrmOrari;
         frmIstruttori = new TfrmIstruttori;
-        edit(frmTurni, QStringLiteral("txtData"));
-        edit(frmSettimanale, QStringLiteral("txtDataInizio"));
-        edit(frmSettimanale, QStringLiteral("txtDataFine"));
         for (QWidget* editor : {static_cast<QWidget*>(frmTurni), static_cast<QWidget*>(frmSettimanale),
                                 static_cast<QWidget*>(frmOrari), static_cast<QWidget*>(frmIstruttori)})
             sixTexts(editor);

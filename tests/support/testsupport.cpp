@@ -122,6 +122,21 @@ QString pdfText(const QString& path, int page)
     return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
 }
 
+QRectF pdfWordBox(const QString& path, const QString& word)
+{
+    const QString out =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    const QRegularExpression box(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const auto& m : box.globalMatch(out))
+        if (m.captured(5) == word.toHtmlEscaped())
+            return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    return QRectF();
+}
+
 bool permissionsApply() { return geteuid() != 0; }
 
 bool sparseFile(const QString& path, qint64 size)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
@@ -50,6 +51,9 @@ bool havePoppler();
 PdfInfo pdfInfo(const QString& path);
 // The text of one page (or of all when page is 0), as a reader would copy it.
 QString pdfText(const QString& path, int page = 0);
+// Where the first word equal to `word` lies on the first page, in points
+// from the page's top-left corner; empty when no word is.
+QRectF pdfWordBox(const QString& path, const QString& word);
 
 QString readAll(const QString& path);
 QByteArray readBytes(const QString& path);

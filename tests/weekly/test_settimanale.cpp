@@ -1,0 +1,539 @@
+#include "app/avvio.h"
+#include "app/menu_registro.h"
+#include "app/windows.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "common/archive_file.h"
+#include "common/archive_messages.h"
+#include "common/record.h"
+#include "reports/record_print.h"
+#include "reports/report_printer.h"
+#include "support/testsupport.h"
+#include "timetables/orari_record.h"
+#include "weekly/settimanale.h"
+#include "weekly/settimanale_record.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QtTest>
+
+using Messages::Kind;
+
+namespace {
+QLineEdit* edit(const QString& name) { return frmSettimanale->findChild<QLineEdit*>(name); }
+QLineEdit* edit(const char* name) { return edit(QString::fromLatin1(name)); }
+QLabel* label(const char* name) { return frmSettimanale->findChild<QLabel*>(QString::fromLatin1(name)); }
+QToolButton* button(const char* name) { return frmSettimanale->findChild<QToolButton*>(QString::fromLatin1(name)); }
+QString position() { return label("lblPosizione")->text(); }
+QWidget* focused() { return frmSettimanale->focusWidget(); }
+
+const QString kNameWarning = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare il nome identificativo della tabella dei turni.");
+const QString kStartWarning = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare la data di "
+    "inizio della settimana a cui si riferiscono i turni di lavoro.");
+const QString kEndWarning = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare la data di fine "
+    "della settimana a cui si riferiscono i turni di lavoro.");
+
+Record recordAt(const QString& path, int n)
+{
+    ArchiveFile file(path, TSchedaSettimanale.size());
+    Record r(TSchedaSettimanale);
+    file.readAt(n, r.bytes());
+    return r;
+}
+
+// Opens a year's weekly register through the year menu, as a user does.
+void openYear(const QString& year)
+{
+    frmMenuRegistro->show();
+    frmMenuRegistro->txtAnnoSet->selectAll();
+    QTest::keyClicks(frmMenuRegistro->txtAnnoSet, year);
+    QTest::mouseClick(frmMenuRegistro->btnApriAnnoSet, Qt::LeftButton);
+    QVERIFY(frmSettimanale->isVisible());
+    QCoreApplication::processEvents();  // the year menu's hiding first
+    frmSettimanale->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmSettimanale));
+}
+
+void appendTable(const QString& path, const char* name, const char* start, const char* end, const char* notes = "")
+{
+    ArchiveFile file(path, TSchedaSettimanale.size());
+    Record r(TSchedaSettimanale);
+    r.setText("Nome", QString::fromLatin1(name));
+    r.setText("DataInizio", QString::fromLatin1(start));
+    r.setText("DataFine", QString::fromLatin1(end));
+    r.setText("Sede", QStringLiteral("Sede di ") + QLatin1String(name));
+    r.setText("Annotazioni", QString::fromLatin1(notes));
+    r.setText("Gio04", QStringLiteral("Turnista di ") + QLatin1String(start));
+    file.append(r.bytes());
+}
+
+// Double-clicks the list line that starts with the text, in the list window up.
+void pickLine(QWidget* window, const QString& start)
+{
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(start)) {
+            const QPoint at(20, list->visualItemRect(list->item(i)).center().y());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no line starts with ") + start));
+}
+}
+
+class TestSettimanale : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Messages::startRecording();
+        Startup::createWindows();
+    }
+    void cleanupTestCase() { Startup::destroyWindows(); }
+    void init() { Messages::clearShown(); }
+    void cleanup()
+    {
+        frmSettimanale->hide();
+        frmAvvio->hide();
+        Program::setTodayForTests(QDate());
+        ReportPrinter::setPdfOutputForTests(QString());
+        ReportPrinter::setPreviewForTests(nullptr);
+        RecordPrint::setTimeForTests(QTime());
+    }
+
+    // The record as the file holds it, byte for byte, and again after a browse
+    // and a save: a reserved block read from a file written elsewhere is not
+    // carried on.
+    void savedRecordMatchesImage()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        QCOMPARE(frmSettimanale->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2026"));
+        edit("txtNome")->setText(QStringLiteral("Settimana santa"));
+        edit("txtDataInizio")->setText(QStringLiteral("30/03/2026"));
+        edit("txtDataFine")->setText(QStringLiteral("05/04/2026"));
+        edit("txtFine12")->setText(QStringLiteral("23:59"));
+        edit("txtLun01")->setText(QStringLiteral("  Rossi  "));
+        TestSupport::typeText(edit("txtMer03"), QStringLiteral("Niccolò Bellè"));
+        edit("txtDom12")->setText(QStringLiteral("   "));
+        edit("txtDom11")->setText(QString(40, QLatin1Char('d')));
+        label("lblFile01")->setText(QStringLiteral("/doc.pdf"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(Messages::shown().at(0).text, ArchiveMessages::inserted());
+
+        QByteArray image(5841, '\0');
+        TestSupport::putField(image, 0, "Settimana santa");
+        TestSupport::putField(image, 51, "30/03/2026");
+        TestSupport::putField(image, 62, "05/04/2026");
+        TestSupport::putField(image, 885, "23:59");
+        TestSupport::putField(image, 891, "Rossi");
+        TestSupport::putField(image, 1957, "Niccol\xf2 Bell\xe8");
+        TestSupport::putField(image, 4253, QByteArray(40, 'd'));
+        TestSupport::putField(image, 4335, "/doc.pdf");
+        const QString path = folder.path("2026.set");
+        QCOMPARE(TestSupport::readBytes(path), image);
+
+        // A second table written elsewhere, with bytes in its reserved block.
+        QByteArray other(5841, '\0');
+        TestSupport::putField(other, 0, "Altrove");
+        other.replace(722, 121, QByteArray(121, '\xAA'));
+        {
+            ArchiveFile file(path, 5841);
+            file.append(other);
+        }
+        QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Altrove"));
+        edit("txtDataInizio")->setText(QStringLiteral("01/01/2026"));
+        edit("txtDataFine")->setText(QStringLiteral("07/01/2026"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+
+        TestSupport::putField(other, 51, "01/01/2026");
+        TestSupport::putField(other, 62, "07/01/2026");
+        other.replace(722, 121, QByteArray(121, '\0'));
+        QCOMPARE(TestSupport::readBytes(path), image + other);
+        QCOMPARE(Messages::shown().last().text, ArchiveMessages::saved());
+    }
+
+    void requiredFieldsInOrder_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("inizio");
+        QTest::addColumn<QString>("fine");
+        QTest::addColumn<QString>("warning");  // empty: saved
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << kNameWarning << "txtNome";
+        QTest::newRow("name blanks only") << "   "
+                                          << "01/03/2026"
+                                          << "07/03/2026" << kNameWarning << "txtNome";
+        QTest::newRow("no start, an end") << "Turno"
+                                          << ""
+                                          << "07/03/2026" << kStartWarning << "txtDataInizio";
+        QTest::newRow("no end") << "Turno"
+                                << "01/03/2026"
+                                << "" << kEndWarning << "txtDataFine";
+        QTest::newRow("end before start, months apart") << "Turno"
+                                                        << "30/11/2026"
+                                                        << "02/01/2026"
+                                                        << ""
+                                                        << "";
+    }
+
+    void requiredFieldsInOrder()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, inizio);
+        QFETCH(QString, fine);
+        QFETCH(QString, warning);
+        QFETCH(QString, focus);
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        edit("txtNome")->setText(nome);
+        edit("txtDataInizio")->setText(inizio);
+        edit("txtDataFine")->setText(fine);
+        edit("txtSede")->setFocus();
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        if (warning.isEmpty()) {
+            QCOMPARE(Messages::shown().at(0).text, ArchiveMessages::inserted());
+            QCOMPARE(recordAt(folder.path("2026.set"), 1).text("DataFine"), fine);
+            return;
+        }
+        QCOMPARE(Messages::shown().at(0).kind, Kind::Warning);
+        QCOMPARE(Messages::shown().at(0).text, warning);
+        QCOMPARE(focused(), edit(focus));
+        QVERIFY(!QFile::exists(folder.path("2026.set")));
+    }
+
+    void returnChain_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const char* const rows[][2] = {
+            {"txtNome", "txtDataInizio"},  {"txtSede", "txtDisposizioni"}, {"txtDisposizioni", "txtInizio01"},
+            {"txtInizio05", "txtFine05"},  {"txtFine05", "txtLun05"},      {"txtLun05", "txtMar05"},
+            {"txtSab05", "txtDom05"},      {"txtDom05", "txtInizio06"},    {"txtDom12", "txtAnnotazioni"},
+            {"txtAnnotazioni", "txtNome"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << row[0] << row[1];
+    }
+
+    void returnChain()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        edit(from)->setFocus();
+        QTest::keyClick(edit(from), Qt::Key_Return);
+        QCOMPARE(focused(), edit(to));
+        // A cell that takes the focus scrolls whole into view.
+        auto* grid = frmSettimanale->findChild<QScrollArea*>(QStringLiteral("scrGriglia"));
+        if (grid->widget()->isAncestorOf(edit(to))) {
+            const QRect shown(edit(to)->mapTo(grid->viewport(), QPoint(0, 0)), edit(to)->size());
+            QVERIFY(grid->viewport()->rect().contains(shown));
+        }
+    }
+
+    // What a screen reader says for each control; a cell by its slot and day.
+    void everyControlIsNamed()
+    {
+        for (QWidget* w : frmSettimanale->findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollArea*>(w))
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        QCOMPARE(edit("txtDom07")->accessibleName(), QStringLiteral("Fascia 7, domenica"));
+        QCOMPARE(edit("txtDataFine")->accessibleName(), QStringLiteral("Data fine"));
+    }
+
+    // Only the five header edits have a highlight; the dates and the imports
+    // have their status hints.
+    void highlightsAndHints()
+    {
+        QStringList effs;
+        for (QFrame* f : frmSettimanale->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^eff"))))
+            effs << f->objectName();
+        effs.sort();
+        QCOMPARE(effs, QStringList({"effDataFine", "effDataInizio", "effDisposizioni", "effNome", "effSede"}));
+
+        auto* panInfo = frmSettimanale->findChild<QLabel*>(QStringLiteral("panInfo"));
+        const char* const hints[][2] = {
+            {"impNome", "Importa un turno predefinito dall'archivio degli orari."},
+            {"impDatainizio", "Importa una data dal calendario."},
+            {"impDataFine", "Importa una data dal calendario."},
+            {"txtDataInizio", "Premi un tasto qualsiasi per importare una data dal calendario."},
+            {"txtDataFine", "Premi un tasto qualsiasi per importare una data dal calendario."},
+        };
+        for (const auto& h : hints) {
+            TestSupport::hover(frmSettimanale->findChild<QWidget*>(QLatin1String(h[0])));
+            QCOMPARE(panInfo->text(), QString::fromUtf8(h[1]));
+        }
+    }
+
+    // Return and any key but Backspace, Delete and Tab open the date picker
+    // on the field's own token; so do the import buttons.
+    void dateFields()
+    {
+        TestSupport::ProgramFolder folder;
+        Program::setTodayForTests(QDate(2026, 5, 11));
+        openYear(QStringLiteral("2026"));
+        struct Opening {
+            const char* field;
+            std::function<void()> open;
+            const char* token;
+        };
+        QLineEdit* inizio = edit("txtDataInizio");
+        QLineEdit* fine = edit("txtDataFine");
+        const Opening openings[] = {
+            {"txtDataInizio", [inizio] { QTest::keyClick(inizio, Qt::Key_Return); }, "set_inizio"},
+            {"txtDataInizio", [inizio] { QTest::keyClick(inizio, Qt::Key_A); }, "set_inizio"},
+            {"txtDataInizio", [] { QTest::mouseClick(button("impDatainizio"), Qt::LeftButton); }, "set_inizio"},
+            {"txtDataFine", [fine] { QTest::keyClick(fine, Qt::Key_5); }, "set_fine"},
+            {"txtDataFine", [] { QTest::mouseClick(button("impDataFine"), Qt::LeftButton); }, "set_fine"},
+        };
+        for (const Opening& o : openings) {
+            QLineEdit* field = edit(o.field);
+            field->setText(QStringLiteral("01/01/2000"));
+            field->setFocus();
+            QString token;
+            TestSupport::onNextModal([&token](QWidget* picker) {
+                QCOMPARE(picker->objectName(), QStringLiteral("frmCalendario"));
+                QCOMPARE(picker->parentWidget(), static_cast<QWidget*>(frmSettimanale));
+                token = picker->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+                QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+            });
+            o.open();
+            QCOMPARE(token, QLatin1String(o.token));
+            QCOMPARE(field->text(), QStringLiteral("11/05/2026"));
+            QCOMPARE(focused(), field);
+        }
+        QVERIFY(inizio->isReadOnly() && fine->isReadOnly());
+        QCOMPARE(fine->text(), QStringLiteral("11/05/2026"));
+        QTest::keyClick(inizio, Qt::Key_Backspace);
+        QTest::keyClick(fine, Qt::Key_Delete);
+        QVERIFY(inizio->text().isEmpty() && fine->text().isEmpty());
+    }
+
+    // A scheme imported into a browsed table with dates and cells: the 28
+    // fields come from the scheme, the rest stays, and the save rewrites.
+    void timetableImportKeepsDatesAndCells()
+    {
+        TestSupport::ProgramFolder folder;
+        {
+            ArchiveFile timetables(folder.path("Orari.pro"), TSchedaOrario.size());
+            Record scheme(TSchedaOrario);
+            scheme.setText("Nome", QStringLiteral("Schema estivo"));
+            scheme.setText("Periodo", QStringLiteral("Giugno"));
+            scheme.setText("Sede", QStringLiteral("Lido"));
+            scheme.setText("Disposizioni", QStringLiteral("Divisa estiva"));
+            scheme.setText("Annotazioni", QStringLiteral("Nota dello schema"));
+            scheme.setText("Inizio01", QStringLiteral("07:00"));
+            scheme.setText("Fine12", QStringLiteral("23:00"));
+            scheme.setText("Attivita01", QStringLiteral("Sorveglianza"));
+            scheme.setText("File01", QStringLiteral("/schema.pdf"));
+            timetables.append(scheme.bytes());
+        }
+        appendTable(folder.path("2026.set"), "Settimana", "01/06/2026", "07/06/2026");
+        openYear(QStringLiteral("2026"));
+        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
+        edit("txtInizio05")->setText(QStringLiteral("12:00"));
+        edit("txtVen09")->setText(QStringLiteral("Verdi"));
+        label("lblFile01")->setText(QStringLiteral("/tabella.pdf"));
+
+        TestSupport::onNextModal([](QWidget* picker) {
+            QCOMPARE(picker->objectName(), QStringLiteral("frmTrovaOrari"));
+            QCOMPARE(picker->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("settimanale"));
+            QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            pickLine(picker, QStringLiteral("Schema estivo"));
+        });
+        QTest::mouseClick(button("impNome"), Qt::LeftButton);
+
+        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Schema estivo"));
+        QCOMPARE(edit("txtSede")->text(), QStringLiteral("Lido"));
+        QCOMPARE(edit("txtDisposizioni")->text(), QStringLiteral("Divisa estiva"));
+        QCOMPARE(edit("txtAnnotazioni")->text(), QStringLiteral("Nota dello schema"));
+        QCOMPARE(edit("txtInizio01")->text(), QStringLiteral("07:00"));
+        QCOMPARE(edit("txtFine12")->text(), QStringLiteral("23:00"));
+        QVERIFY(edit("txtInizio05")->text().isEmpty());  // the scheme's own (empty) time
+        QCOMPARE(edit("txtDataInizio")->text(), QStringLiteral("01/06/2026"));
+        QCOMPARE(edit("txtDataFine")->text(), QStringLiteral("07/06/2026"));
+        QCOMPARE(edit("txtGio04")->text(), QStringLiteral("Turnista di 01/06/2026"));
+        QCOMPARE(edit("txtVen09")->text(), QStringLiteral("Verdi"));
+        QCOMPARE(label("lblFile01")->text(), QStringLiteral("/tabella.pdf"));
+        QCOMPARE(position(), QStringLiteral("1"));
+
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().last().text, ArchiveMessages::saved());
+        QCOMPARE(ArchiveFile(folder.path("2026.set"), 5841).count(), 1);
+        QCOMPARE(recordAt(folder.path("2026.set"), 1).text("Nome"), QStringLiteral("Schema estivo"));
+    }
+
+    // "/03/" in both dates lists the weeks that start and end in March; the
+    // line; the double-click loads the week chosen among two of one name.
+    void finderByMonth()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("2026.set");
+        appendTable(path, "Turni A", "02/03/2026", "08/03/2026", "prima");
+        appendTable(path, "Turni A", "09/03/2026", "15/03/2026", "seconda");
+        appendTable(path, "Fine febbraio", "28/02/2026", "06/03/2026");
+        appendTable(path, "Fine marzo", "30/03/2026", "05/04/2026");
+        openYear(QStringLiteral("2026"));
+
+        QStringList lines;
+        TestSupport::onNextModal([&lines](QWidget* finder) {
+            QCOMPARE(finder->objectName(), QStringLiteral("frmTrovaSet"));
+            QCOMPARE(finder->windowTitle(), QStringLiteral(" Trova turni di lavoro in archivio"));
+            QCOMPARE(finder->focusWidget(), finder->findChild<QLineEdit*>(QStringLiteral("txtNome")));
+            QTest::keyClicks(finder->findChild<QLineEdit*>(QStringLiteral("txtDataInizio")), QStringLiteral("/03/"));
+            QTest::keyClicks(finder->findChild<QLineEdit*>(QStringLiteral("txtDataFine")), QStringLiteral("/03/"));
+            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            auto* list = finder->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text();
+            QCOMPARE(finder->findChild<QLabel*>(QStringLiteral("lblTrovate"))->text(),
+                     QStringLiteral("Il presente riepilogo contiene 2 schede."));
+            pickLine(finder, QStringLiteral("Turni A") + QString(25, QLatin1Char(' ')) + QStringLiteral("Da: 09/03"));
+        });
+        QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
+
+        QCOMPARE(lines.size(), 2);
+        const QString line = QStringLiteral("Turni A") + QString(23, QLatin1Char(' '))
+                             + QStringLiteral("  Da: 02/03/2026  A: 08/03/2026  Sede: Sede di Turni A")
+                             + QString(15, QLatin1Char(' ')) + QStringLiteral("  Note: prima");
+        QCOMPARE(lines.at(0), line);
+        QCOMPARE(line.indexOf(QStringLiteral("prima")), 107);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(edit("txtAnnotazioni")->text(), QStringLiteral("seconda"));
+        QCOMPARE(edit("txtGio04")->text(), QStringLiteral("Turnista di 09/03/2026"));
+        QCOMPARE(frmSettimanale->lblFile->text(), path);
+    }
+
+    // A year without register: the browse creates it empty; two years keep
+    // their tables apart, in the editor and in the finder.
+    void yearsKeepSeparateRegisters()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        QTest::mouseClick(button("cmdAvanti"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().at(0).text, ArchiveMessages::emptyArchive());
+        QCOMPARE(QFileInfo(folder.path("2026.set")).size(), 0);
+        edit("txtNome")->setText(QStringLiteral("Anno 2026"));
+        edit("txtDataInizio")->setText(QStringLiteral("05/01/2026"));
+        edit("txtDataFine")->setText(QStringLiteral("11/01/2026"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        frmSettimanale->close();
+        QVERIFY(frmAvvio->isVisible());
+
+        openYear(QStringLiteral("2027"));
+        QCOMPARE(frmSettimanale->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2027"));
+        QVERIFY(edit("txtNome")->text().isEmpty() && position().isEmpty());
+        TestSupport::onNextModal([](QWidget* finder) {
+            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            QCOMPARE(finder->findChild<QListWidget*>(QStringLiteral("lstRecords"))->count(), 0);
+            QCOMPARE(finder->findChild<QLabel*>(QStringLiteral("lblTrovate"))->text(),
+                     QStringLiteral("Il presente riepilogo contiene 0 schede."));
+            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
+        edit("txtNome")->setText(QStringLiteral("Anno 2027"));
+        edit("txtDataInizio")->setText(QStringLiteral("04/01/2027"));
+        edit("txtDataFine")->setText(QStringLiteral("10/01/2027"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(QFileInfo(folder.path("2026.set")).size(), 5841);
+        QCOMPARE(QFileInfo(folder.path("2027.set")).size(), 5841);
+        QCOMPARE(recordAt(folder.path("2026.set"), 1).text("Nome"), QStringLiteral("Anno 2026"));
+        QCOMPARE(recordAt(folder.path("2027.set"), 1).text("Nome"), QStringLiteral("Anno 2027"));
+    }
+
+    void emptyRegisterPathRefused()
+    {
+        TestSupport::ProgramFolder folder;
+        openYear(QStringLiteral("2026"));
+        frmSettimanale->lblFile->setText(QStringLiteral("  "));
+        edit("txtNome")->setText(QStringLiteral("Turno"));
+        edit("txtDataInizio")->setText(QStringLiteral("02/02/2026"));
+        edit("txtDataFine")->setText(QStringLiteral("08/02/2026"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        for (const auto& shown : Messages::shown()) {
+            QCOMPARE(shown.kind, Kind::Error);
+            QCOMPARE(shown.text, ArchiveMessages::accessError());
+        }
+        QVERIFY(position().isEmpty());
+        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Turno"));
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // The unsaved table on one landscape page: the week at the top right,
+    // Wednesday's slot 7 in its column and row; the preview shows the same.
+    void printedWeek()
+    {
+        if (!TestSupport::havePoppler())
+            QSKIP("poppler-utils is not installed");
+        TestSupport::ProgramFolder folder;
+        RecordPrint::setTimeForTests(QTime(9, 30));
+        openYear(QStringLiteral("2025"));
+        edit("txtNome")->setText(QStringLiteral("Maggio"));
+        edit("txtDataInizio")->setText(QStringLiteral("05/05/2025"));
+        edit("txtDataFine")->setText(QStringLiteral("11/05/2025"));
+        edit("txtSede")->setText(QStringLiteral("Magazzino nord"));
+        edit("txtMer07")->setText(QStringLiteral("Mercurio"));
+        edit("txtInizio07")->setText(QStringLiteral("18:00"));
+
+        const QString pdf = folder.path("settimana.pdf");
+        ReportPrinter::setPdfOutputForTests(pdf);
+        TestSupport::onNextModal([](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmStampaSet"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral(" Stampa scheda"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+
+        const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
+        QCOMPARE(info.pages, 1);
+        QVERIFY(info.size.width() > info.size.height());
+        const QString text = TestSupport::pdfText(pdf);
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("SETTIMANA DAL\\s+05/05/2025\\s+AL\\s+11/05/2025"))));
+        QVERIFY(text.contains(QStringLiteral("Magazzino nord")));
+        QVERIFY(text.contains(QStringLiteral("DOMENICA")));
+        // Wednesday's column runs from 117 to 149 mm across the sheet, slot 7's
+        // row from 68 to 74.6 mm down; in points.
+        const double pt = 72 / 25.4;
+        const QRectF cell = TestSupport::pdfWordBox(pdf, QStringLiteral("Mercurio"));
+        QVERIFY2(QRectF(QPointF(117 * pt, 68 * pt), QPointF(149 * pt, 74.6 * pt)).contains(cell.center()),
+                 qPrintable(QStringLiteral("at %1, %2").arg(cell.center().x()).arg(cell.center().y())));
+
+        QString previewed;
+        ReportPrinter::setPreviewForTests([&previewed, &folder](const Report& report, QWidget*) {
+            const QString shown = folder.path("anteprima.pdf");
+            QVERIFY(ReportPrinter::printToPdf(report, shown));
+            previewed = TestSupport::pdfText(shown);
+        });
+        TestSupport::onNextModal([](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmAnteprimaSet"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral(" Anteprima di stampa"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("btnAnteprima"), Qt::LeftButton);
+        QCOMPARE(previewed, text);
+    }
+};
+
+QTEST_MAIN(TestSettimanale)
+#include "test_settimanale.moc"
