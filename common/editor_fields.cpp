@@ -93,10 +93,14 @@ QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, co
     return e;
 }
 
-QToolButton* timetableImport(QWidget* parent, StatusHints& hints)
+QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& schema, StatusHints& hints,
+                     const std::function<void()>& openPicker)
 {
-    return importButton(parent, QStringLiteral("impNome"),
-                        QStringLiteral("Importa un turno predefinito dall'archivio degli orari."), hints);
+    QToolButton* button = importButton(parent, QStringLiteral("impNome"),
+                                       QStringLiteral("Importa un turno predefinito dall'archivio degli orari."), hints);
+    QObject::connect(button, &QToolButton::clicked, parent, openPicker);
+    return captioned(parent, grid, 0, 0, schema, "Nome", QStringLiteral("lblCampo001"),
+                     QStringLiteral("Nome tabella turni:"), true, button);
 }
 
 void attachmentLabels(QWidget* form)

@@ -37,8 +37,11 @@ QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, co
                      const char* field, const QString& captionName, const QString& caption, const QString& buttonName,
                      StatusHints& hints, const std::function<void()>& openPicker);
 
-// The button beside the name of a shift table that imports a timetable scheme.
-QToolButton* timetableImport(QWidget* parent, StatusHints& hints);
+// The name of a shift table at (0, 0) and (1, 0), as captioned() places it,
+// highlighted, with the button impNome beside it that imports a timetable
+// scheme through openPicker.
+QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& schema, StatusHints& hints,
+                     const std::function<void()>& openPicker);
 
 // The instructions section's content: the captioned edit of the field
 // "Disposizioni" with its highlight, and the decorative picture at its right.

@@ -48,9 +48,7 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     // Section 1: name and day with their imports, period, site.
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
-    QToolButton* impNome = EditorFields::timetableImport(sez1, hints);
-    txtNome_ = EditorFields::captioned(sez1, grid1, 0, 0, TSchedaTurni, "Nome", QStringLiteral("lblCampo001"),
-                                       QStringLiteral("Nome tabella turni:"), true, impNome);
+    txtNome_ = EditorFields::tableName(sez1, grid1, TSchedaTurni, hints, [this] { impNomeClick(); });
     txtData_ =
         EditorFields::dateField(sez1, grid1, 0, 1, TSchedaTurni, "Data", QStringLiteral("lblCampo010"),
                                 QStringLiteral("Data:"), QStringLiteral("impData"), hints, [this] { impDataClick(); });
@@ -120,7 +118,6 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
     chrome_->connectCycle(*cycle_);
 
-    connect(impNome, &QToolButton::clicked, this, &TfrmTurni::impNomeClick);
     for (int i = 1; i <= 12; ++i)
         connect(findChild<QToolButton*>(QStringLiteral("impLavoratore") + two(i)), &QToolButton::clicked, this,
                 [this, i] { impLavoratoreClick(i); });

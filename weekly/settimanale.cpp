@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,9 +83,7 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     // Section 1: the name and the two dates with their imports, the site.
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
-    QToolButton* impNome = EditorFields::timetableImport(sez1, hints);
-    txtNome_ = EditorFields::captioned(sez1, grid1, 0, 0, TSchedaSettimanale, "Nome", QStringLiteral("lblCampo001"),
-                                       QStringLiteral("Nome tabella turni:"), true, impNome);
+    txtNome_ = EditorFields::tableName(sez1, grid1, TSchedaSettimanale, hints, [this] { impNomeClick(); });
     txtDataInizio_ = EditorFields::dateField(sez1, grid1, 0, 1, TSchedaSettimanale, "DataInizio",
                                              QStringLiteral("lblCampo010"), QStringLiteral("Data inizio:"),
                                              QStringLiteral("impDatainizio"), hints, [this] { impDatainizioClick(); });
@@ -142,8 +139,6 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     d.firstField = txtNome_;
     cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
     chrome_->connectCycle(*cycle_);
-
-    connect(impNome, &QToolButton::clicked, this, &TfrmSettimanale::impNomeClick);
 }
 
 TfrmSettimanale::~TfrmSettimanale() = default;

@@ -29,25 +29,8 @@ QLabel* label(const char* name) { return frmTurni->findChild<QLabel*>(QString::f
 QToolButton* button(const char* name) { return frmTurni->findChild<QToolButton*>(QString::fromLatin1(name)); }
 QString position() { return label("lblPosizione")->text(); }
 
-Record recordAt(const QString& path, int n)
-{
-    ArchiveFile file(path, TSchedaTurni.size());
-    Record r(TSchedaTurni);
-    file.readAt(n, r.bytes());
-    return r;
-}
-
-// Opens a year's daily register through the year menu, as a user does.
-void openYear(const QString& year)
-{
-    frmMenuRegistro->show();
-    frmMenuRegistro->txtAnnoFatture->selectAll();
-    QTest::keyClicks(frmMenuRegistro->txtAnnoFatture, year);
-    QTest::mouseClick(frmMenuRegistro->btnApriFatture, Qt::LeftButton);
-    QVERIFY(frmTurni->isVisible());
-    frmTurni->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmTurni));
-}
+Record recordAt(const QString& path, int n) { return TestSupport::readRecord(path, TSchedaTurni, n); }
+void openYear(const QString& year) { TestSupport::openYear(year, false); }
 }
 
 class TestTurni : public QObject {
@@ -240,9 +223,7 @@ private slots:
             QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
             auto* list = picker->findChild<QListWidget*>(QStringLiteral("lstRecords"));
             QCOMPARE(list->count(), 1);
-            const QPoint at(20, list->visualItemRect(list->item(0)).center().y());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            TestSupport::doubleClickRow(list, 0);
         });
         QTest::mouseClick(button("impNome"), Qt::LeftButton);
         QCOMPARE(edit("txtNome")->text(), QStringLiteral("Turno di primavera"));
@@ -278,9 +259,7 @@ private slots:
             QCOMPARE(list->count(), 1);
             QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Turno di primavera")));
             QCOMPARE(list->item(0)->text().mid(30, 18), QStringLiteral("  Data: 15/03/2026"));
-            const QPoint at(20, list->visualItemRect(list->item(0)).center().y());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            TestSupport::doubleClickRow(list, 0);
         });
         QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
         QCOMPARE(position(), QStringLiteral("1"));

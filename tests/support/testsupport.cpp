@@ -1,6 +1,12 @@
 #include "support/testsupport.h"
+#include "app/menu_registro.h"
 #include "app/password_store.h"
+#include "app/windows.h"
 #include "base/program.h"
+#include "common/archive_file.h"
+#include "common/record.h"
+#include "daily/turni.h"
+#include "weekly/settimanale.h"
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +14,10 @@
 #include <QStandardPaths>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
 #include <QTimer>
 #include <QtTest>
 #include <QWidget>
@@ -44,6 +54,35 @@ void onNextModal(std::function<void(QWidget*)> action)
         }
     });
     timer->start();
+}
+
+Record readRecord(const QString& path, const RecordSchema& schema, int n)
+{
+    ArchiveFile file(path, schema.size());
+    Record r(schema);
+    file.readAt(n, r.bytes());
+    return r;
+}
+
+void openYear(const QString& year, bool weekly)
+{
+    QLineEdit* edit = weekly ? frmMenuRegistro->txtAnnoSet : frmMenuRegistro->txtAnnoFatture;
+    QWidget* editor = weekly ? static_cast<QWidget*>(frmSettimanale) : static_cast<QWidget*>(frmTurni);
+    frmMenuRegistro->show();
+    edit->selectAll();
+    QTest::keyClicks(edit, year);
+    QTest::mouseClick(weekly ? frmMenuRegistro->btnApriAnnoSet : frmMenuRegistro->btnApriFatture, Qt::LeftButton);
+    QVERIFY(editor->isVisible());
+    QCoreApplication::processEvents();  // the year menu's hiding first
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+}
+
+void doubleClickRow(QListWidget* list, int row)
+{
+    const QPoint at(20, list->visualItemRect(list->item(row)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 void typeText(QWidget* widget, const QString& text)

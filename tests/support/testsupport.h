@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
+class QListWidget;
 class QWidget;
+class Record;
+struct RecordSchema;
 
 namespace TestSupport {
 // A fresh program folder for one test, holding nothing.
@@ -26,6 +29,16 @@ private:
 // Runs the action on the next modal dialog once it is up (a dialog opened by
 // the code under test), then returns.
 void onNextModal(std::function<void(QWidget*)> action);
+
+// Record n (from 1) of an archive file, read as the program reads it.
+Record readRecord(const QString& path, const RecordSchema& schema, int n);
+
+// Opens a year's daily or weekly register through the year menu, as a user
+// does, and waits until its editor is the active window.
+void openYear(const QString& year, bool weekly);
+
+// Picks a line of a list as a user does: a click, then a double-click.
+void doubleClickRow(QListWidget* list, int row);
 
 // Types a text key by key, as QTest::keyClicks does, for any characters
 // (keyClicks takes only ASCII).

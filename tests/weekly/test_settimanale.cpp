@@ -39,26 +39,8 @@ const QString kEndWarning = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare la data di fine "
     "della settimana a cui si riferiscono i turni di lavoro.");
 
-Record recordAt(const QString& path, int n)
-{
-    ArchiveFile file(path, TSchedaSettimanale.size());
-    Record r(TSchedaSettimanale);
-    file.readAt(n, r.bytes());
-    return r;
-}
-
-// Opens a year's weekly register through the year menu, as a user does.
-void openYear(const QString& year)
-{
-    frmMenuRegistro->show();
-    frmMenuRegistro->txtAnnoSet->selectAll();
-    QTest::keyClicks(frmMenuRegistro->txtAnnoSet, year);
-    QTest::mouseClick(frmMenuRegistro->btnApriAnnoSet, Qt::LeftButton);
-    QVERIFY(frmSettimanale->isVisible());
-    QCoreApplication::processEvents();  // the year menu's hiding first
-    frmSettimanale->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmSettimanale));
-}
+Record recordAt(const QString& path, int n) { return TestSupport::readRecord(path, TSchedaSettimanale, n); }
+void openYear(const QString& year) { TestSupport::openYear(year, true); }
 
 void appendTable(const QString& path, const char* name, const char* start, const char* end, const char* notes = "")
 {
@@ -78,12 +60,8 @@ void pickLine(QWidget* window, const QString& start)
 {
     auto* list = window->findChild<QListWidget*>(QStringLiteral("lstRecords"));
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(start)) {
-            const QPoint at(20, list->visualItemRect(list->item(i)).center().y());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-            return;
-        }
+        if (list->item(i)->text().startsWith(start))
+            return TestSupport::doubleClickRow(list, i);
     QFAIL(qPrintable(QStringLiteral("no line starts with ") + start));
 }
 }
