@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 using Tool = EditorChrome::Tool;
@@ -59,7 +60,7 @@ QIcon pictureOf(int picture)
 bool isArrow(Tool::Role role) { return role >= Tool::First; }
 }
 
-EditorChrome::EditorChrome(QWidget* form, int panelWidth) : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
+EditorChrome::EditorChrome(QWidget* form, int panelWidth, int widestWidth) : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
 {
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setFont(QFont(QStringLiteral("Tahoma"), 12));
@@ -73,9 +74,10 @@ EditorChrome::EditorChrome(QWidget* form, int panelWidth) : form_(form), panInfo
     auto* row = new QHBoxLayout;
     panel_ = new QWidget(page);
     panel_->setObjectName(QStringLiteral("panContainer"));
-    panel_->setFixedWidth(panelWidth);
+    panel_->setMinimumWidth(panelWidth);
+    panel_->setMaximumWidth(std::max(panelWidth, widestWidth));
     row->addStretch();
-    row->addWidget(panel_);
+    row->addWidget(panel_, 1);
     row->addStretch();
     pageLayout->addStretch();
     pageLayout->addLayout(row);

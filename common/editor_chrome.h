@@ -57,7 +57,9 @@ public:
     static Group buttonBar(const QList<Tool>& own);
 
     // Lays the panel panContainer centred in the form; content goes into layout().
-    EditorChrome(QWidget* form, int panelWidth);
+    // A panel with a widest width grows up to it on a wider screen (the weekly
+    // grid shows more days there) and keeps panelWidth on a small one.
+    EditorChrome(QWidget* form, int panelWidth, int widestWidth = 0);
 
     QWidget* panel() const { return panel_; }
     QVBoxLayout* layout() const { return layout_; }

@@ -25,15 +25,6 @@ using TextRules::two;
 namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
 
-// What a screen reader says for a caption: without its closing colon.
-QString spoken(const QString& caption)
-{
-    QString s = TextRules::trim(caption);
-    if (s.endsWith(QLatin1Char(':')))
-        s.chop(1);
-    return s;
-}
-
 // The widget with a small one at its right.
 QWidget* withBeside(QWidget* parent, QWidget* main, QWidget* beside)
 {
@@ -71,7 +62,6 @@ QLineEdit* captioned(QWidget* parent, QGridLayout* grid, int row, int column, co
 {
     const QString name = QString::fromLatin1(field);
     QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txt") + name, schema.capacityOf(field));
-    e->setAccessibleName(spoken(caption));
     grid->addWidget(EditorChrome::caption(parent, captionName, caption, e), row, column);
     QWidget* box = highlight ? FocusHighlight::wrap(e, QStringLiteral("eff") + name) : e;
     if (besideEdit)
@@ -204,8 +194,9 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
             grid->addWidget(placed, k, c);
             edits << e;
         }
-        QWidget* bar = orangeBar(parent, column.bar, column.caption, column.heading, edits.first(),
-                                 column.headingPoints, column.colour);
+        // The heading names its column, not one cell: each cell has its own name.
+        QWidget* bar = orangeBar(parent, column.bar, column.caption, column.heading, nullptr, column.headingPoints,
+                                 column.colour);
         grid->addWidget(bar, 0, c);
         grid->setColumnStretch(c, column.fixedWidth > 0 ? 0 : 1);
         added.edits << edits;
@@ -291,7 +282,6 @@ QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QL
 Notes notes(QWidget* parent, const RecordSchema& schema, const QString& barName, const QString& captionName)
 {
     QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txtAnnotazioni"), schema.capacityOf("Annotazioni"));
-    e->setAccessibleName(QStringLiteral("Annotazioni"));
     return {orangeBar(parent, barName, captionName, QStringLiteral("Annotazioni:"), e), e};
 }
 }

@@ -64,8 +64,9 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral(" Kalvenor - Programmazione turni"));
     setWindowState(Qt::WindowMaximized);
 
-    // As wide as a 1366-pixel screen allows; the grid scrolls sideways in it.
-    chrome_ = std::make_unique<EditorChrome>(this, 1330);
+    // As wide as a 1366-pixel screen allows, as narrow as the other editors on
+    // a small one; the grid scrolls sideways in it.
+    chrome_ = std::make_unique<EditorChrome>(this, 995, 1330);
     using Tool = EditorChrome::Tool;
     chrome_->addToolBar({
         EditorChrome::buttonBar({

@@ -227,14 +227,14 @@ private slots:
         }
     }
 
-    // What a screen reader says for each control; a cell by its slot and day.
-    void everyControlIsNamed()
+    // What a screen reader says for a cell and a date (every control has a
+    // name: test_desktop walks the editor).
+    void cellsAndDatesNamed()
     {
-        for (QWidget* w : frmSettimanale->findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollArea*>(w))
-                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        QCOMPARE(edit("txtLun01")->accessibleName(), QStringLiteral("Fascia 1, lunedì"));
         QCOMPARE(edit("txtDom07")->accessibleName(), QStringLiteral("Fascia 7, domenica"));
         QCOMPARE(edit("txtDataFine")->accessibleName(), QStringLiteral("Data fine"));
+        QCOMPARE(edit("txtAnnotazioni")->accessibleName(), QStringLiteral("Annotazioni"));
     }
 
     // Only the five header edits have a highlight; the dates and the imports
