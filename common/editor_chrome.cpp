@@ -60,7 +60,8 @@ QIcon pictureOf(int picture)
 bool isArrow(Tool::Role role) { return role >= Tool::First; }
 }
 
-EditorChrome::EditorChrome(QWidget* form, int panelWidth, int widestWidth) : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
+EditorChrome::EditorChrome(QWidget* form, int panelWidth, int widestWidth)
+    : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
 {
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setFont(QFont(QStringLiteral("Tahoma"), 12));

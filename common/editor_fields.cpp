@@ -86,8 +86,9 @@ QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, co
 QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& schema, StatusHints& hints,
                      const std::function<void()>& openPicker)
 {
-    QToolButton* button = importButton(parent, QStringLiteral("impNome"),
-                                       QStringLiteral("Importa un turno predefinito dall'archivio degli orari."), hints);
+    QToolButton* button =
+        importButton(parent, QStringLiteral("impNome"),
+                     QStringLiteral("Importa un turno predefinito dall'archivio degli orari."), hints);
     QObject::connect(button, &QToolButton::clicked, parent, openPicker);
     return captioned(parent, grid, 0, 0, schema, "Nome", QStringLiteral("lblCampo001"),
                      QStringLiteral("Nome tabella turni:"), true, button);
@@ -195,8 +196,8 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
             edits << e;
         }
         // The heading names its column, not one cell: each cell has its own name.
-        QWidget* bar = orangeBar(parent, column.bar, column.caption, column.heading, nullptr, column.headingPoints,
-                                 column.colour);
+        QWidget* bar =
+            orangeBar(parent, column.bar, column.caption, column.heading, nullptr, column.headingPoints, column.colour);
         grid->addWidget(bar, 0, c);
         grid->setColumnStretch(c, column.fixedWidth > 0 ? 0 : 1);
         added.edits << edits;
