@@ -245,6 +245,8 @@ private slots:
         target->setObjectName(QStringLiteral("txtData"));
         TestSupport::onNextModal([](QWidget* dialog) {
             auto* calendar = static_cast<TfrmCalendario*>(dialog);
+            // Focus reaches a button only in the active window: wait for it on a busy machine.
+            (void)QTest::qWaitForWindowActive(calendar);
             QTest::keyClick(calendar->calAppuntamenti, Qt::Key_Return);
             QVERIFY(calendar->isVisible());
             calendar->btnImportaData->setFocus();
