@@ -274,6 +274,9 @@ QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QL
     area->setFixedHeight(moving->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     followFocus(area);
 
+    // What shows between the cells is the section's background.
+    for (QWidget* background : {holder, left, area->viewport(), moving})
+        hints.clearOver(background);
     row->addWidget(left, 0, Qt::AlignTop);
     row->addWidget(area, 1);
     order = keyboardOrder(fixed.edits + scrolled.edits);

@@ -228,17 +228,22 @@ private slots:
     }
 
     // What a screen reader says for a cell and a date (every control has a
-    // name: test_desktop walks the editor).
-    void cellsAndDatesNamed()
+    // name: test_desktop walks the editor), and how much each field takes.
+    void namesAndLengths()
     {
         QCOMPARE(edit("txtLun01")->accessibleName(), QStringLiteral("Fascia 1, lunedì"));
         QCOMPARE(edit("txtDom07")->accessibleName(), QStringLiteral("Fascia 7, domenica"));
         QCOMPARE(edit("txtDataFine")->accessibleName(), QStringLiteral("Data fine"));
         QCOMPARE(edit("txtAnnotazioni")->accessibleName(), QStringLiteral("Annotazioni"));
+        // What a field takes is what its record field holds.
+        QCOMPARE(edit("txtNome")->maxLength(), 50);
+        QCOMPARE(edit("txtDataInizio")->maxLength(), 10);
+        QCOMPARE(edit("txtInizio09")->maxLength(), 5);
+        QCOMPARE(edit("txtMer03")->maxLength(), 40);
     }
 
     // Only the five header edits have a highlight; the dates and the imports
-    // have their status hints.
+    // have their status hints, and the grid's background clears the line.
     void highlightsAndHints()
     {
         QStringList effs;
@@ -259,6 +264,12 @@ private slots:
             TestSupport::hover(frmSettimanale->findChild<QWidget*>(QLatin1String(h[0])));
             QCOMPARE(panInfo->text(), QString::fromUtf8(h[1]));
         }
+        // Between two rows of times.
+        QWidget* grid = frmSettimanale->findChild<QWidget*>(QStringLiteral("panGriglia"));
+        const QPointF gap = edit("txtInizio01")->mapTo(grid, QPointF(10, edit("txtInizio01")->height() + 1));
+        QEnterEvent enter(gap, grid->mapTo(grid->window(), gap), grid->mapToGlobal(gap));
+        QApplication::sendEvent(grid, &enter);
+        QVERIFY(panInfo->text().isEmpty());
     }
 
     // Return and any key but Backspace, Delete and Tab open the date picker
