@@ -94,6 +94,13 @@ QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& sch
                      QStringLiteral("Nome tabella turni:"), true, button);
 }
 
+QLabel* registerLabel(QWidget* form)
+{
+    QLabel* l = Look::label(form, QStringLiteral("lblFile"), QString());
+    l->hide();
+    return l;
+}
+
 void attachmentLabels(QWidget* form)
 {
     for (const QString& prefix : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")})

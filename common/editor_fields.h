@@ -5,6 +5,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPixmap;
 class QToolButton;
@@ -87,6 +88,10 @@ struct Notes {
     QLineEdit* edit;
 };
 Notes notes(QWidget* parent, const RecordSchema& schema, const QString& barName, const QString& captionName);
+
+// The hidden label lblFile of a shift editor, where the year menu writes the
+// path of the year's register.
+QLabel* registerLabel(QWidget* form);
 
 // The hidden labels lblFile01..03 and lblDesc01..03 that hold a record's attachments.
 void attachmentLabels(QWidget* form);

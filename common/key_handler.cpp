@@ -63,6 +63,12 @@ void pickerField(QLineEdit* field, std::function<void()> openPicker)
     });
 }
 
+void tabOrder(const QList<QWidget*>& order)
+{
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
 void returnChain(const QList<QWidget*>& chain, bool cycle)
 {
     for (int i = 0; i < chain.size(); ++i) {

@@ -13,6 +13,8 @@ void onKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
 // Return moves the focus from each widget to the next; the last one goes back
 // to the first when cycle is true.
 void returnChain(const QList<QWidget*>& chain, bool cycle);
+// Tab moves the focus through the widgets in this order.
+void tabOrder(const QList<QWidget*>& order);
 // Return in the widget runs the action.
 void onReturn(QWidget* widget, std::function<void()> action);
 bool isReturn(const QKeyEvent* event);

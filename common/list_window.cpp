@@ -182,8 +182,7 @@ void ListWindow::buildCriteriaPanel()
     lblConta_ = Look::label(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
     lblConta_->hide();
 
-    for (int i = 0; i + 1 < criteria_.size(); ++i)
-        QWidget::setTabOrder(criteria_[i], criteria_[i + 1]);
+    KeyHandler::tabOrder(QList<QWidget*>(criteria_.begin(), criteria_.end()));
     if (!criteria_.isEmpty())
         QWidget::setTabOrder(criteria_.last(), btnCerca_);
     QWidget::setTabOrder(btnCerca_, btnAnnulla);

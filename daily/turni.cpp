@@ -2,7 +2,6 @@
 #include "common/allega_cartella.h"
 #include "common/calendario.h"
 #include "common/guida.h"
-#include "base/look.h"
 #include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
@@ -97,14 +96,12 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
     EditorFields::attachmentLabels(this);
-    lblFile = Look::label(this, QStringLiteral("lblFile"), QString());
-    lblFile->hide();
+    lblFile = EditorFields::registerLabel(this);
 
     // Keyboard order, and the Return chain that skips from the day nowhere.
     QList<QWidget*> order{txtNome_, txtData_, periodo, sede, disposizioni};
     order << slotEdits << notes.edit;
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    KeyHandler::tabOrder(order);
     KeyHandler::returnChain({txtNome_, txtData_}, false);
     QList<QWidget*> chain{periodo, sede, disposizioni};
     chain << slotEdits << notes.edit << txtNome_;

@@ -87,8 +87,7 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
 
     EditorFields::attachmentLabels(this);
 
-    for (int i = 0; i + 1 < chain.size(); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
+    KeyHandler::tabOrder(chain);
     KeyHandler::returnChain(chain, true);
     txtNome_ = findChild<QLineEdit*>(QStringLiteral("txtNome"));
 

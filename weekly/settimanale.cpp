@@ -1,5 +1,4 @@
 #include "weekly/settimanale.h"
-#include "base/look.h"
 #include "base/pictures.h"
 #include "base/textrules.h"
 #include "common/allega_cartella.h"
@@ -119,15 +118,13 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
     EditorFields::attachmentLabels(this);
-    lblFile = Look::label(this, QStringLiteral("lblFile"), QString());
-    lblFile->hide();
+    lblFile = EditorFields::registerLabel(this);
 
     // Keyboard order; the Return chain leads from the name to the start date,
     // where Return opens the picker, and from the site round to the name.
     QList<QWidget*> order{txtNome_, txtDataInizio_, txtDataFine_, sede, disposizioni};
     order << cells << notes.edit;
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    KeyHandler::tabOrder(order);
     KeyHandler::returnChain({txtNome_, txtDataInizio_}, false);
     QList<QWidget*> chain{sede, disposizioni};
     chain << cells << notes.edit << txtNome_;
