@@ -8,6 +8,7 @@
 #include "base/window_events.h"
 #include "daily/turni.h"
 #include "personnel/istruttori.h"
+#include "personnel/trova_istruttori.h"
 #include "timetables/orari.h"
 #include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
@@ -41,6 +42,7 @@ void createWindows()
     // The pickers that one archive's editor opens on another archive.
     frmTurni->openTimetablePicker = &TfrmTrovaOrari::open;
     frmSettimanale->openTimetablePicker = &TfrmTrovaOrari::open;
+    frmTurni->openWorkerPicker = &TfrmTrovaIstruttori::open;
 }
 
 QList<QWidget*> longLivedWindows()

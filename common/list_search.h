@@ -43,7 +43,9 @@ struct ListDescription {
     QString caption;  // window title
     const RecordSchema* schema = nullptr;
     std::function<QString()> archivePath;  // asked at every search and double-click
-    QList<ListCriterion> criteria;         // none: a list without criteria panel, filled when shown
+    // None: the results panel alone, filled when shown, without search,
+    // count, wait text or mode token.
+    QList<ListCriterion> criteria;
     QList<LinePart> line;
     // Lists without criteria: which records to list. Stop ends the fill
     // there, keeping what was listed.

@@ -98,9 +98,12 @@ ListWindow::ListWindow(QDialog* form, ListDescription description)
     outer->addWidget(panContainer_, 0, 0);
     panContainer_->setVisible(description_.criteria.isEmpty());
 
-    lblMemory_ = new QLabel(form_);
-    lblMemory_->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory_->hide();
+    // A list without criteria has no mode token: its one target applies.
+    if (!description_.criteria.isEmpty()) {
+        lblMemory_ = new QLabel(form_);
+        lblMemory_->setObjectName(QStringLiteral("lblMemory"));
+        lblMemory_->hide();
+    }
 
     WindowEvents::onShow(form_, [this] { formShow(); });
     WindowEvents::onClose(form_, [this] { formClose(); });
@@ -415,7 +418,7 @@ void ListWindow::lstRecordsDblClick()
     const QList<QListWidgetItem*> selected = lstRecords_->selectedItems();
     if (!selected.isEmpty()) {
         const QListWidgetItem* item = selected.first();
-        const QString token = TextRules::trim(lblMemory_->text());
+        const QString token = lblMemory_ ? TextRules::trim(lblMemory_->text()) : QString();
         ListTarget::Apply apply;
         for (const ListTarget& t : description_.targets)
             if (t.token == token)

@@ -22,7 +22,7 @@ public:
     ~ListWindow() override;
 
     const ListDescription& description() const { return description_; }
-    QLabel* lblMemory() const { return lblMemory_; }
+    QLabel* lblMemory() const { return lblMemory_; }  // null in a list without criteria
     QListWidget* lstRecords() const { return lstRecords_; }
     QStringList lines() const { return lines_; }
 

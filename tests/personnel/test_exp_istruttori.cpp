@@ -1,0 +1,131 @@
+#include "base/messages.h"
+#include "base/misc.h"
+#include "common/archive_file.h"
+#include "common/export_window.h"
+#include "common/guida.h"
+#include "common/record.h"
+#include "personnel/exp_istruttori.h"
+#include "personnel/istruttori_record.h"
+#include "support/testsupport.h"
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+// The personnel export: its columns and its file; the flow is the shared
+// export window's.
+
+namespace {
+using Fields = QList<QPair<const char*, QString>>;
+
+void appendCards(const QString& path, const QList<Fields>& cards)
+{
+    ArchiveFile file(path, TSchedaLavoratore.size());
+    for (const Fields& fields : cards) {
+        Record r(TSchedaLavoratore);
+        for (const auto& [name, text] : fields)
+            r.setText(name, text);
+        file.append(r.bytes());
+    }
+    file.close();
+}
+
+// Every field of the card holds its own name, so that each cell shows where it comes from.
+Fields everyField(const QString& tag)
+{
+    Fields fields;
+    for (int i = 0; i < TSchedaLavoratore.count; ++i)
+        fields.append(
+            {TSchedaLavoratore.fields[i].name,
+             QString::fromLatin1(TSchedaLavoratore.fields[i].name).left(TSchedaLavoratore.fields[i].capacity - 1)
+                 + tag});
+    return fields;
+}
+
+QToolButton* button(QWidget* w, const char* name) { return w->findChild<QToolButton*>(QString::fromLatin1(name)); }
+}
+
+class TestExpIstruttori : public QObject {
+    Q_OBJECT
+    QStringList opened_;
+
+private slots:
+    void init()
+    {
+        Messages::startRecording();
+        opened_.clear();
+        TMisc::setOpenerForTests([this](const QString& target) { opened_.append(target); });
+    }
+    void cleanup()
+    {
+        Messages::stopRecording();
+        TMisc::setOpenerForTests(nullptr);
+    }
+
+    // Three cards on screen and in the file, byte for byte: every exported
+    // field in its column, the cells trimmed, "&" and "<" escaped, the
+    // fields that are not exported left out.
+    void goldenFile()
+    {
+        TestSupport::ProgramFolder folder;
+        appendCards(folder.path(Dipendenti::fileName()),
+                    {everyField(QStringLiteral("1")),
+                     {{"Cognome", "Verdi"},
+                      {"Nome", ""},
+                      {"ComuneNasc", QStringLiteral("Forlì")},
+                      {"Note", "a & b <c>"}},
+                     {{"Cognome", "  De Luca "}, {"Nome", " Anna"}, {"Iban", "IT60X0542811101000000123456"}}});
+
+        TfrmExpIstruttori w(nullptr);
+        w.show();
+        QTableWidget* grid = w.window().grid();
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->columnCount(), 26);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(grid->item(r, 0)->text(), QString::number(r + 1));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("Cognome1 Nome1"));
+        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Verdi "));
+        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("De Luca Anna"));
+
+        // The columns that take typing, and no other.
+        QStringList typed;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->item(0, c)->flags() & Qt::ItemIsEditable)
+                typed << w.window().description().columns.at(c - 1).name;
+        QCOMPARE(typed, (QStringList{"colIva", "colComuneRes", "colTelCasa", "colIban", "colTipoDoc", "colNumDoc",
+                                     "colEnteRil", "colDataRil", "colCodice", "colNote"}));
+
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QByteArray expected =
+            TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_personale_interno.xls"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(TestSupport::readBytes(folder.path(QStringLiteral("Personale_Interno.xls"))), expected);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(opened_, QStringList{QLatin1Char('"') + folder.path(QStringLiteral("Personale_Interno.xls"))
+                                      + QLatin1Char('"')});
+    }
+
+    void help()
+    {
+        TestSupport::ProgramFolder folder;
+        TfrmExpIstruttori w(nullptr);
+        w.show();
+        QString title, text;
+        TestSupport::onNextModal([&](QWidget* modal) {
+            auto* guida = qobject_cast<TfrmGuida*>(modal);
+            QVERIFY(guida);
+            title = guida->lblTitolo->text();
+            text = guida->txtGuida->toPlainText();
+            guida->close();
+        });
+        QTest::mouseClick(button(&w, "cmdGuida"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."));
+        text.remove(QLatin1Char('\r'));
+        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 3);
+    }
+};
+
+QTEST_MAIN(TestExpIstruttori)
+#include "test_exp_istruttori.moc"
