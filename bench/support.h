@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+// What the benchmarks share: a timetable archive of made-up schemes, the
+// plain reads and writes they are held against, timing and memory figures.
+namespace Bench {
+
+// n schemes with varied words; the same n gives the same bytes.
+void writeArchive(const QString& path, int n);
+
+// Reads the file's bytes start to end in 1 MiB blocks; the sum keeps the
+// reading honest.
+quint64 plainRead(const QString& path);
+
+// Writes the bytes to the path without asking for them to reach the disk.
+void plainWrite(const QString& path, const QByteArray& bytes);
+// Writes the bytes beside the path, syncs their data and renames them over it:
+// what a safe replacement of a file costs at least.
+void durableWrite(const QString& path, const QByteArray& bytes);
+
+double median(std::vector<double> values);
+double elapsedMs(const std::function<void()>& work);
+
+// The process's resident memory now and at its peak, in MiB; the peak can
+// be started again from now.
+double rssMiB();
+double peakRssMiB();
+void resetPeakRss();
+}
