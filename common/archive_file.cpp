@@ -13,40 +13,31 @@ namespace {
 bool locksRefused(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
 }
 
-// A lock on the whole file for the moment of one operation, released
-// however the operation ends.
-class ArchiveFile::Lock {
-public:
-    Lock(const ArchiveFile& file, bool exclusive) : file_(file)
-    {
-        struct flock fl {};
-        fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
-        fl.l_whence = SEEK_SET;
-        while (::fcntl(file_.fd_, F_SETLKW, &fl) != 0) {
-            if (errno == EINTR)
-                continue;
-            if (!exclusive && locksRefused(errno))
-                return;
-            file_.fail(locksRefused(errno) ? "the file system refuses locks" : "cannot lock");
-        }
-        held_ = true;
-    }
-    ~Lock()
-    {
-        if (!held_)
+// Released however the operation ends.
+ArchiveFile::Lock::Lock(const ArchiveFile& file, bool exclusive) : file_(file)
+{
+    struct flock fl {};
+    fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    while (::fcntl(file_.fd_, F_SETLKW, &fl) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (!exclusive && locksRefused(errno))
             return;
-        struct flock fl {};
-        fl.l_type = F_UNLCK;
-        fl.l_whence = SEEK_SET;
-        ::fcntl(file_.fd_, F_SETLK, &fl);
+        file_.fail(locksRefused(errno) ? "the file system refuses locks" : "cannot lock");
     }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
+    held_ = true;
+}
 
-private:
-    const ArchiveFile& file_;
-    bool held_ = false;
-};
+ArchiveFile::Lock::~Lock()
+{
+    if (!held_)
+        return;
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    ::fcntl(file_.fd_, F_SETLK, &fl);
+}
 
 ArchiveFile::ArchiveFile(const QString& path, int recordSize) : path_(path), recordSize_(recordSize)
 {
@@ -220,6 +211,17 @@ void ArchiveFile::readNext(QByteArray& buffer)
     buffer.resize(recordSize_);
     std::memcpy(buffer.data(), ahead_.constData() + (n - aheadFirst_) * recordSize_, size_t(recordSize_));
     position_ = n;
+}
+
+void ArchiveFile::readRecords(qint64 first, qint64 count, QByteArray& buffer) const
+{
+    if (first < 1 || count < 0 || first - 1 + count > this->count()) {
+        errno = ERANGE;
+        fail("no such record");
+    }
+    buffer.resize(qsizetype(count * recordSize_));
+    if (!readBytes((first - 1) * recordSize_, buffer.data(), buffer.size()))
+        fail("cannot read");
 }
 
 void ArchiveFile::close()

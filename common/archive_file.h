@@ -31,6 +31,7 @@ public:
     ArchiveFile& operator=(const ArchiveFile&) = delete;
 
     qint64 count() const;
+    int recordSize() const { return recordSize_; }
     void readAt(qint64 n, QByteArray& buffer);
     // A write that fails part way puts the record's previous bytes back
     // where it can, and throws either way.
@@ -41,10 +42,18 @@ public:
     bool atEnd() const;
     void readNext(QByteArray& buffer);
 
+    // A lock on the whole file, shared or exclusive, for the moment of one
+    // operation. A process holds one lock on a file whatever its threads do,
+    // so a scan on several threads takes one shared lock for all of them.
+    class Lock;
+    // count records from record first (from 1) in one read, for scans of the
+    // whole file; several threads may read at once. Takes no lock: the
+    // caller holds a shared one for the whole scan.
+    void readRecords(qint64 first, qint64 count, QByteArray& buffer) const;
+
     void close();
 
 private:
-    class Lock;
     [[noreturn]] void fail(const char* what) const;
     void checkSize(const QByteArray& buffer) const;
     void checkNumber(qint64 n) const;
@@ -58,4 +67,16 @@ private:
     QByteArray ahead_;  // records read ahead by readNext
     qint64 aheadFirst_ = 0;
     qint64 aheadCount_ = 0;
+};
+
+class ArchiveFile::Lock {
+public:
+    Lock(const ArchiveFile& file, bool exclusive);  // waits for the lock
+    ~Lock();
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    const ArchiveFile& file_;
+    bool held_ = false;
 };

@@ -1,6 +1,7 @@
 #include "common/list_search.h"
 #include "base/textrules.h"
 #include "common/archive_file.h"
+#include "common/archive_scan.h"
 #include "common/fixed_text.h"
 #include <QVarLengthArray>
 #include <algorithm>
@@ -20,8 +21,8 @@ bool containsFolded(const QString& text, const QString& key)
         return false;
     const char16_t* t = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* k = reinterpret_cast<const char16_t*>(key.constData());
-    const auto found = std::search(t, t + text.size(), k, k + key.size(),
-                                   [](char16_t a, char16_t b) { return lowerChar(a) == b; });
+    const auto found =
+        std::search(t, t + text.size(), k, k + key.size(), [](char16_t a, char16_t b) { return lowerChar(a) == b; });
     return found != t + text.size();
 }
 
@@ -108,9 +109,10 @@ LineLayout::LineLayout(const RecordSchema& schema, const QList<LinePart>& parts)
     }
 }
 
-QString LineLayout::build(const Record& record) const
+QString LineLayout::build(const Record& record) const { return build(record.bytes().constData()); }
+
+QString LineLayout::build(const char* bytes) const
 {
-    const char* bytes = record.bytes().constData();
     const char16_t* page = codePage();
     // Every field's stored text first, then the line's length, so that the
     // line is written in place once.
@@ -158,9 +160,10 @@ Criteria::Criteria(const RecordSchema& schema, const QList<ListCriterion>& crite
     }
 }
 
-int Criteria::occurring(const Record& record) const
+int Criteria::occurring(const Record& record) const { return occurring(record.bytes().constData()); }
+
+int Criteria::occurring(const char* bytes) const
 {
-    const char* bytes = record.bytes().constData();
     int c = 0;
     for (const Filled& f : filled_)
         if (fieldContains(view(bytes, f.offset, f.capacity), f.key))
@@ -210,7 +213,8 @@ public:
         }
         sizes_.push_back(size);
     }
-    void sort(QStringList& lines) const
+    // Sorts the lines, and the keys with them.
+    void sort(QStringList& lines)
     {
         std::vector<Head> heads(sizes_.size());
         for (size_t i = 0; i < heads.size(); ++i)
@@ -218,9 +222,36 @@ public:
         sortLevel(heads.data(), heads.data() + heads.size(), 0, lines);
         QStringList sorted;
         sorted.reserve(lines.size());
-        for (const Head& h : heads)
+        std::vector<quint64> words;
+        words.reserve(words_.size());
+        std::vector<int> sizes;
+        sizes.reserve(sizes_.size());
+        for (const Head& h : heads) {
             sorted.append(std::move(lines[h.index]));
+            const auto first = words_.begin() + std::ptrdiff_t(h.index) * kWords;
+            words.insert(words.end(), first, first + kWords);
+            sizes.push_back(sizes_[size_t(h.index)]);
+        }
         lines = std::move(sorted);
+        words_ = std::move(words);
+        sizes_ = std::move(sizes);
+    }
+
+    static constexpr int kWords = ListSearch::kWords;
+    void copyWords(int i, quint64* to) const { std::copy_n(words_.data() + std::ptrdiff_t(i) * kWords, kWords, to); }
+
+    // The line order between line i of these keys and line j of others.
+    static bool less(const SortKeys& a, int i, const QString& lineA, const SortKeys& b, int j, const QString& lineB)
+    {
+        const quint64* wa = a.words_.data() + std::ptrdiff_t(i) * kWords;
+        const quint64* wb = b.words_.data() + std::ptrdiff_t(j) * kWords;
+        for (int w = 0; w < kWords; ++w)
+            if (wa[w] != wb[w])
+                return wa[w] < wb[w];
+        const int sa = a.sizes_[size_t(i)], sb = b.sizes_[size_t(j)];
+        if (sa > kWords * 4 || sb > kWords * 4)
+            return lineLess(lineA, lineB);
+        return sa < sb;  // differing only by trailing characters of code 0
     }
 
 private:
@@ -309,20 +340,145 @@ int findNext(const QStringList& lines, int current, const QString& key, const QS
     } while (row != start);
     return current;
 }
+namespace {
+// What a search lists from one part of the archive, in file order until
+// sorted; a failure part way keeps what was listed before it.
+struct Listed {
+    QStringList lines;
+    SortKeys keys;  // taken while each new line is still in the cache
+    bool failed = false;
+    ArchiveError error{""};
+
+    void add(QString line)
+    {
+        lines.append(std::move(line));
+        keys.add(lines.last());
+    }
+};
+
+// Merges lists sorted each by itself into one; of equal lines, those of an
+// earlier list (earlier in the archive) come first.
+QStringList merge(std::vector<Listed>& lists)
+{
+    if (lists.size() == 1)
+        return std::move(lists.front().lines);
+    qsizetype total = 0;
+    for (const Listed& l : lists)
+        total += l.lines.size();
+    QStringList merged;
+    merged.reserve(total);
+    // A heap of the lists by their next lines, whose keys are copied side by
+    // side so that most steps compare them without reaching into the lists.
+    const int count = int(lists.size());
+    std::vector<int> next(static_cast<size_t>(count), 0);
+    std::vector<quint64> heads(static_cast<size_t>(count) * SortKeys::kWords, 0);
+    const auto before = [&](int l, int m) {
+        const quint64* a = heads.data() + std::ptrdiff_t(l) * SortKeys::kWords;
+        const quint64* b = heads.data() + std::ptrdiff_t(m) * SortKeys::kWords;
+        for (int w = 0; w < SortKeys::kWords; ++w)
+            if (a[w] != b[w])
+                return a[w] < b[w];
+        const Listed& x = lists[size_t(l)];
+        const Listed& y = lists[size_t(m)];
+        const int i = next[size_t(l)], j = next[size_t(m)];
+        if (SortKeys::less(x.keys, i, x.lines.at(i), y.keys, j, y.lines.at(j)))
+            return true;
+        if (SortKeys::less(y.keys, j, y.lines.at(j), x.keys, i, x.lines.at(i)))
+            return false;
+        return l < m;
+    };
+    const auto after = [&](int l, int m) { return before(m, l); };
+    const auto load = [&](int l) {
+        lists[size_t(l)].keys.copyWords(next[size_t(l)], heads.data() + std::ptrdiff_t(l) * SortKeys::kWords);
+    };
+    std::vector<int> heap;
+    for (int l = 0; l < count; ++l)
+        if (!lists[size_t(l)].lines.isEmpty()) {
+            load(l);
+            heap.push_back(l);
+        }
+    std::make_heap(heap.begin(), heap.end(), after);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), after);
+        const int l = heap.back();
+        Listed& list = lists[size_t(l)];
+        int& i = next[size_t(l)];
+        merged.append(std::move(list.lines[i++]));
+        if (i < list.lines.size()) {
+            load(l);
+            std::push_heap(heap.begin(), heap.end(), after);
+        } else {
+            heap.pop_back();
+        }
+    }
+    return merged;
+}
+
+// A search by criteria over the records [begin, end), sorted: reads only
+// the criteria's fields of each record, and a listed record's line fields.
+void listByCriteria(const ArchiveFile& file, const LineLayout& layout, const Criteria& criteria, qint64 begin,
+                    qint64 end, Listed& listed)
+{
+    const int required = criteria.filled();
+    if (required == 0) {
+        listed.lines.reserve(end - begin);
+        listed.keys.reserve(end - begin);
+    }
+    try {
+        ArchiveScan::range(file, begin, end, [&](const char* record, qint64) {
+            if (required == 0 || criteria.occurring(record) >= required)
+                listed.add(layout.build(record));
+            return true;
+        });
+    } catch (const ArchiveError& e) {
+        listed.failed = true;
+        listed.error = e;
+    }
+    listed.keys.sort(listed.lines);
+}
+
+// A list without criteria: its filter may stop the list part way, so it
+// runs in one pass, in file order.
+void listByFilter(const ArchiveFile& file, const LineLayout& layout, const ListDescription& description, qint64 begin,
+                  qint64 end, Listed& listed, bool& stopped)
+{
+    const RecordSchema& schema = *description.schema;
+    Record record(schema);
+    try {
+        ArchiveScan::range(file, begin, end, [&](const char* bytes, qint64) {
+            record.bytes() = QByteArray::fromRawData(bytes, schema.size());
+            const ListVerdict verdict = description.filter(record);
+            if (verdict == ListVerdict::Take)
+                listed.add(layout.build(bytes));
+            stopped = verdict == ListVerdict::Stop;
+            return !stopped;
+        });
+    } catch (const ArchiveError& e) {
+        listed.failed = true;
+        listed.error = e;
+    }
+    listed.keys.sort(listed.lines);
+}
+}
 
 void search(const ListDescription& description, const QStringList& criterionTexts, QStringList& lines)
 {
     lines.clear();
     const RecordSchema& schema = *description.schema;
     const LineLayout layout(schema, description.line);
-    const bool byCriteria = !description.criteria.isEmpty();
     const Criteria criteria(schema, description.criteria, criterionTexts);
-    const int required = criteria.filled();
-    // The sort keys are taken while each new line is still in the cache.
-    SortKeys keys;
+    const bool filtered = description.criteria.isEmpty() && description.filter;
+    // Each part is sorted by the thread that lists it; the parts are merged
+    // here, in file order, up to a failure.
+    std::vector<Listed> parts;
+    const auto failure = [&]() -> const Listed* {
+        for (const Listed& p : parts)
+            if (p.failed)
+                return &p;
+        return nullptr;
+    };
     try {
         ArchiveFile file(description.archivePath(), schema.size());
-        Record record(schema);
         // A list counts its lines in int: an archive beyond that is refused
         // before anything is read.
         const auto listable = [&file] {
@@ -331,39 +487,37 @@ void search(const ListDescription& description, const QStringList& criterionText
                 throw ArchiveError("too many records to list");
             return count;
         };
-        // Asks the file for its end only when the records counted at the
-        // start run out: the same loop, without a size query per record.
-        const qint64 count = listable();
-        if (byCriteria ? required == 0 : !description.filter) {
-            lines.reserve(count);
-            keys.reserve(count);
+        bool stopped = false;
+        // Records appended while the search runs are searched too, as a
+        // record by record reading up to the end would find them.
+        for (qint64 done = 0, count = listable(); done < count && !stopped && !failure();
+             done = count, count = listable()) {
+            const ArchiveFile::Lock lock(file, false);
+            const size_t first = parts.size();
+            if (filtered) {
+                parts.resize(first + 1);
+                listByFilter(file, layout, description, done, count, parts.back(), stopped);
+                continue;
+            }
+            parts.resize(first + size_t(ArchiveScan::parts(count - done, schema.size())));
+            ArchiveScan::split(count - done, int(parts.size() - first), [&](int part, qint64 begin, qint64 end) {
+                listByCriteria(file, layout, criteria, done + begin, done + end, parts[first + size_t(part)]);
+            });
         }
-        for (qint64 read = 0, known = count;; ++read) {
-            if (read >= known) {
-                if (file.atEnd())
-                    break;
-                known = listable();
-            }
-            file.readNext(record.bytes());
-            if (byCriteria) {
-                if (required > 0 && criteria.occurring(record) < required)
-                    continue;
-            } else if (description.filter) {
-                const ListVerdict verdict = description.filter(record);
-                if (verdict == ListVerdict::Stop)
-                    break;
-                if (verdict == ListVerdict::Skip)
-                    continue;
-            }
-            lines.append(layout.build(record));
-            keys.add(lines.last());
+        if (const Listed* failed = failure()) {
+            const ArchiveError error = failed->error;
+            parts.erase(parts.begin() + (failed - parts.data()) + 1, parts.end());
+            lines = merge(parts);
+            throw error;
         }
         file.close();
     } catch (const ArchiveError&) {
-        keys.sort(lines);
+        if (lines.isEmpty() && !parts.empty())
+            lines = merge(parts);
         throw;
     }
-    keys.sort(lines);
+    if (!parts.empty())
+        lines = merge(parts);
 }
 
 QStringList search(const ListDescription& description, const QStringList& criterionTexts)
@@ -380,13 +534,43 @@ void forEachEqual(const ListDescription& description, const QString& chosen,
     const LineLayout layout(schema, description.line);
     const QString wanted = TextRules::trim(chosen);
     ArchiveFile file(description.archivePath(), schema.size());
-    Record record(schema);
-    qint64 number = 0;
-    while (!file.atEnd()) {
-        file.readNext(record.bytes());
-        ++number;
-        if (TextRules::trim(layout.build(record)) == wanted)
-            apply(record, number);
+    // The lines are rebuilt on several threads; the equal records are applied
+    // here, in file order, up to a failure.
+    struct Equal {
+        std::vector<qint64> numbers;
+        QByteArray records;
+        bool failed = false;
+        ArchiveError error{""};
+    };
+    for (qint64 done = 0, count = file.count(); done < count; done = count, count = file.count()) {
+        std::vector<Equal> parts(size_t(ArchiveScan::parts(count - done, schema.size())));
+        {
+            const ArchiveFile::Lock lock(file, false);
+            ArchiveScan::split(count - done, int(parts.size()), [&](int p, qint64 begin, qint64 end) {
+                Equal& part = parts[size_t(p)];
+                try {
+                    ArchiveScan::range(file, done + begin, done + end, [&](const char* record, qint64 index) {
+                        if (TextRules::trim(layout.build(record)) == wanted) {
+                            part.numbers.push_back(index + 1);
+                            part.records.append(record, schema.size());
+                        }
+                        return true;
+                    });
+                } catch (const ArchiveError& e) {
+                    part.failed = true;
+                    part.error = e;
+                }
+            });
+        }
+        Record record(schema);
+        for (const Equal& part : parts) {
+            for (size_t i = 0; i < part.numbers.size(); ++i) {
+                record.bytes() = part.records.mid(qsizetype(i) * schema.size(), schema.size());
+                apply(record, part.numbers[i]);
+            }
+            if (part.failed)
+                throw part.error;
+        }
     }
     file.close();
 }

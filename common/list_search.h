@@ -70,6 +70,7 @@ class LineLayout {
 public:
     LineLayout(const RecordSchema& schema, const QList<LinePart>& parts);
     QString build(const Record& record) const;
+    QString build(const char* record) const;  // the record's bytes
 
 private:
     struct Field {
@@ -93,6 +94,7 @@ public:
     int filled() const { return int(filled_.size()); }
     // How many filled criteria occur in their fields.
     int occurring(const Record& record) const;
+    int occurring(const char* record) const;  // the record's bytes
 
 private:
     struct Filled {

@@ -1,4 +1,5 @@
 #include "common/archive_file.h"
+#include "common/archive_scan.h"
 #include "common/list_search.h"
 #include "common/record.h"
 #include "support/testsupport.h"
@@ -55,19 +56,30 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString name35 = QStringLiteral("Turni estivi della sede principale!");  // 35 characters
         QTest::newRow("short name padded, notes at full length")
-            << "Estiv" << "Giugno-Agosto" << "Roma" << "Note lunghe quanto servono, oltre ogni colonna"
+            << "Estiv"
+            << "Giugno-Agosto"
+            << "Roma"
+            << "Note lunghe quanto servono, oltre ogni colonna"
             << QStringLiteral("Estiv") + QString(25, ' ') + "  Periodo: Giugno-Agosto" + QString(11, ' ')
                    + "  Sede: Roma" + QString(20, ' ') + "  Note: Note lunghe quanto servono, oltre ogni colonna";
-        QTest::newRow("long fields cut")
-            << name35 << "Dal primo giugno al trenta settembre" << "Sede operativa di Napoli centro" << "x"
-            << QStringLiteral("Turni estivi della sede princi  Periodo: Dal primo giugno al tren"
-                              "  Sede: Sede operativa di Napoli  Note: x");
+        QTest::newRow("long fields cut") << name35 << "Dal primo giugno al trenta settembre"
+                                         << "Sede operativa di Napoli centro"
+                                         << "x"
+                                         << QStringLiteral(
+                                                "Turni estivi della sede princi  Periodo: Dal primo giugno al tren"
+                                                "  Sede: Sede operativa di Napoli  Note: x");
         QTest::newRow("empty notes end in the label")
-            << "A" << "" << "" << ""
-            << QStringLiteral("A") + QString(29, ' ') + "  Periodo: " + QString(24, ' ') + "  Sede: "
-                   + QString(24, ' ') + "  Note: ";
+            << "A"
+            << ""
+            << ""
+            << ""
+            << QStringLiteral("A") + QString(29, ' ') + "  Periodo: " + QString(24, ' ') + "  Sede: " + QString(24, ' ')
+                   + "  Note: ";
         QTest::newRow("fields stored trimmed")
-            << "  Inverno  " << "\tDic " << " Sede " << "  spazi  "
+            << "  Inverno  "
+            << "\tDic "
+            << " Sede "
+            << "  spazi  "
             << QStringLiteral("Inverno") + QString(23, ' ') + "  Periodo: Dic" + QString(21, ' ') + "  Sede: Sede"
                    + QString(20, ' ') + "  Note: spazi";
     }
@@ -92,21 +104,54 @@ private slots:
         QTest::addColumn<QString>("onName");
         QTest::addColumn<QString>("onPeriod");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("no criterion lists all") << "Rossi" << "Estate" << "" << "" << true;
-        QTest::newRow("part of the name") << "Rossi" << "Estate" << "ross" << "" << true;
-        QTest::newRow("capitals find small letters") << "rossi" << "Estate" << "ROSSI" << "" << true;
-        QTest::newRow("substring in the middle") << "Turno Rossi notte" << "" << "si no" << "" << true;
-        QTest::newRow("leading blank is part of the criterion") << "Rossi" << "" << " Rossi" << "" << false;
-        QTest::newRow("trailing blank is part of the criterion") << "Rossi" << "" << "Rossi " << "" << false;
-        QTest::newRow("inner blank found") << "Turno Rossi" << "" << " Rossi" << "" << true;
-        QTest::newRow("accented capital is not the small letter") << QString::fromUtf8("caffè") << ""
-                                                                  << QString::fromUtf8("CAFFÈ") << "" << false;
-        QTest::newRow("accented letter as stored") << QString::fromUtf8("Caffè") << ""
-                                                   << QString::fromUtf8("caffè") << "" << true;
-        QTest::newRow("blanks only count as not filled") << "Rossi" << "Estate" << "   " << "est" << true;
-        QTest::newRow("two criteria, both occur") << "Rossi" << "Estate" << "ross" << "STATE" << true;
-        QTest::newRow("two criteria, one occurs") << "Rossi" << "Estate" << "ross" << "inverno" << false;
-        QTest::newRow("criterion on an empty field") << "Rossi" << "" << "" << "e" << false;
+        QTest::newRow("no criterion lists all") << "Rossi"
+                                                << "Estate"
+                                                << ""
+                                                << "" << true;
+        QTest::newRow("part of the name") << "Rossi"
+                                          << "Estate"
+                                          << "ross"
+                                          << "" << true;
+        QTest::newRow("capitals find small letters") << "rossi"
+                                                     << "Estate"
+                                                     << "ROSSI"
+                                                     << "" << true;
+        QTest::newRow("substring in the middle") << "Turno Rossi notte"
+                                                 << ""
+                                                 << "si no"
+                                                 << "" << true;
+        QTest::newRow("leading blank is part of the criterion") << "Rossi"
+                                                                << ""
+                                                                << " Rossi"
+                                                                << "" << false;
+        QTest::newRow("trailing blank is part of the criterion") << "Rossi"
+                                                                 << ""
+                                                                 << "Rossi "
+                                                                 << "" << false;
+        QTest::newRow("inner blank found") << "Turno Rossi"
+                                           << ""
+                                           << " Rossi"
+                                           << "" << true;
+        QTest::newRow("accented capital is not the small letter")
+            << QString::fromUtf8("caffè") << "" << QString::fromUtf8("CAFFÈ") << "" << false;
+        QTest::newRow("accented letter as stored")
+            << QString::fromUtf8("Caffè") << "" << QString::fromUtf8("caffè") << "" << true;
+        QTest::newRow("blanks only count as not filled") << "Rossi"
+                                                         << "Estate"
+                                                         << "   "
+                                                         << "est" << true;
+        QTest::newRow("two criteria, both occur") << "Rossi"
+                                                  << "Estate"
+                                                  << "ross"
+                                                  << "STATE" << true;
+        QTest::newRow("two criteria, one occurs") << "Rossi"
+                                                  << "Estate"
+                                                  << "ross"
+                                                  << "inverno" << false;
+        QTest::newRow("criterion on an empty field") << "Rossi"
+                                                     << ""
+                                                     << ""
+                                                     << "e" << false;
     }
     void matchRule()
     {
@@ -127,14 +172,21 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("small letters as capitals") << "alfa" << "Zeta";
-        QTest::newRow("case alone decides nothing before the next letter") << "abc" << "ABD";
-        QTest::newRow("a prefix first") << "Turno" << "turno A";
-        QTest::newRow("letters before [ once capitals") << "zeta" << "[nota]";
-        QTest::newRow("digits before letters") << "9 ore" << "A";
-        QTest::newRow("blank before letters") << "Turno B" << "TurnoA";
+        QTest::newRow("small letters as capitals") << "alfa"
+                                                   << "Zeta";
+        QTest::newRow("case alone decides nothing before the next letter") << "abc"
+                                                                           << "ABD";
+        QTest::newRow("a prefix first") << "Turno"
+                                        << "turno A";
+        QTest::newRow("letters before [ once capitals") << "zeta"
+                                                        << "[nota]";
+        QTest::newRow("digits before letters") << "9 ore"
+                                               << "A";
+        QTest::newRow("blank before letters") << "Turno B"
+                                              << "TurnoA";
         QTest::newRow("accented letters by code, after Z") << "zz" << QString::fromUtf8("à");
-        QTest::newRow("decided after sixteen characters") << "Turno del mattino A" << "turno del mattino b";
+        QTest::newRow("decided after sixteen characters") << "Turno del mattino A"
+                                                          << "turno del mattino b";
         QTest::newRow("decided after thirty-two characters") << QString(34, 'x') + "a" << QString(34, 'X') + "B";
         QTest::newRow("a long prefix first") << QString(40, 'x') << QString(40, 'X') + " ";
         QTest::newRow("accented capital before accented small") << QString::fromUtf8("Èra") << QString::fromUtf8("èra");
@@ -172,7 +224,8 @@ private slots:
         QStringList sorted = lines;
         ListSearch::sortLines(sorted);
         for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(sorted[i] == expected[i].first && sorted[i].data_ptr().data() == lines[expected[i].second].data_ptr().data(),
+            QVERIFY2(sorted[i] == expected[i].first
+                         && sorted[i].data_ptr().data() == lines[expected[i].second].data_ptr().data(),
                      qPrintable(QStringLiteral("line %1").arg(i)));
     }
 
@@ -191,6 +244,61 @@ private slots:
         QCOMPARE(names, (QStringList{"Alba", "Alba", "mattina", "Mattina", "notte"}));
     }
 
+    // Split over threads, the search lists what one pass lists, in the same
+    // order, and a double-click applies the same records in file order: lines
+    // with long equal beginnings, equal lines, characters of code 0.
+    void searchInParts_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+        QTest::newRow("more parts than cores") << 13;
+    }
+    void searchInParts()
+    {
+        QFETCH(int, parts);
+        TestSupport::ProgramFolder folder;
+        const QString letters = QStringLiteral("aAbB ") + QChar(0) + QString::fromUtf8("è");
+        const auto text = [&](QRandomGenerator& rng, int most) {
+            QString t = rng.bounded(3) == 0 ? QString(28, QLatin1Char('a')) : QString();
+            for (int n = rng.bounded(most); n > 0; --n)
+                t += letters.at(rng.bounded(int(letters.size())));
+            return t;
+        };
+        QRandomGenerator rng(11);
+        QList<Record> records;
+        for (int i = 0; i < 700; ++i)
+            records << scheme(text(rng, 5), rng.bounded(2) ? "Estate" : "ESTATE", "", text(rng, 3));
+        append(folder.path("Orari.pro"), TSchedaOrario, records);
+        const ListDescription d = TfrmTrovaOrari::description();
+        const ListSearch::LineLayout layout(TSchedaOrario, d.line);
+        QStringList expected;
+        for (const Record& r : records)
+            expected << layout.build(r);
+        std::stable_sort(expected.begin(), expected.end(), ListSearch::lineLess);
+        QStringList texts(10);
+        texts[0] = QStringLiteral("ab");
+        texts[9] = QStringLiteral("a");  // Annotazioni
+        const QString chosen = expected.at(350);
+        const auto run = [&](int n, QStringList& all, QStringList& some, QList<qint64>& applied) {
+            ArchiveScan::setPartsForTests(n);
+            all = ListSearch::search(d, QStringList(10));
+            some = ListSearch::search(d, texts);
+            ListSearch::forEachEqual(d, chosen, [&](const Record&, qint64 number) { applied << number; });
+            ArchiveScan::setPartsForTests(0);
+        };
+        QStringList all, some, someInOne;
+        QList<qint64> applied, appliedInOne;
+        run(1, all, someInOne, appliedInOne);
+        QCOMPARE(all, expected);
+        run(parts, all, some, applied);
+        QCOMPARE(all, expected);
+        QCOMPARE(some, someInOne);
+        QVERIFY(some.size() > 10 && some.size() < 690);
+        QCOMPARE(applied, appliedInOne);
+        QVERIFY(!applied.isEmpty());
+    }
+
     // Find next over lines 1..6 where lines 2 and 5 hold the key.
     void findNext_data()
     {
@@ -198,14 +306,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("lastKey");
         QTest::addColumn<int>("row");
-        QTest::newRow("new key from the first line") << 4 << "mattina" << "" << 1;
-        QTest::newRow("same key goes on") << 1 << "mattina" << "mattina" << 4;
-        QTest::newRow("same key wraps to the first line") << 4 << "mattina" << "mattina" << 1;
-        QTest::newRow("new key ignores the selection") << 4 << "mattina" << "sera" << 1;
-        QTest::newRow("the selected line tested last") << 3 << "unico" << "unico" << 3;
-        QTest::newRow("found nowhere keeps the selection") << 3 << "assente" << "" << 3;
-        QTest::newRow("empty key matches nothing") << 2 << "" << "" << 2;
-        QTest::newRow("capitals in the line match") << 0 << "pomeriggio" << "" << 5;
+        QTest::newRow("new key from the first line") << 4 << "mattina"
+                                                     << "" << 1;
+        QTest::newRow("same key goes on") << 1 << "mattina"
+                                          << "mattina" << 4;
+        QTest::newRow("same key wraps to the first line") << 4 << "mattina"
+                                                          << "mattina" << 1;
+        QTest::newRow("new key ignores the selection") << 4 << "mattina"
+                                                       << "sera" << 1;
+        QTest::newRow("the selected line tested last") << 3 << "unico"
+                                                       << "unico" << 3;
+        QTest::newRow("found nowhere keeps the selection") << 3 << "assente"
+                                                           << "" << 3;
+        QTest::newRow("empty key matches nothing") << 2 << ""
+                                                   << "" << 2;
+        QTest::newRow("capitals in the line match") << 0 << "pomeriggio"
+                                                    << "" << 5;
     }
     void findNext()
     {

@@ -1,0 +1,60 @@
+#include "common/archive_scan.h"
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace ArchiveScan {
+namespace {
+int partsForTests = 0;
+
+int threads()
+{
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    return std::min(cores, 8);
+}
+}
+
+void setPartsForTests(int parts) { partsForTests = parts; }
+
+int parts(qint64 count, int recordSize)
+{
+    if (partsForTests > 0)
+        return partsForTests;
+    // A small archive is read on the calling thread: starting threads and
+    // merging their results would cost more than they share out. A large one
+    // is cut into parts of a few megabytes, several per thread, so that a
+    // thread the system holds back leaves its parts to the others.
+    constexpr qint64 kSmall = 16 << 20;
+    constexpr qint64 kPart = 16 << 20;
+    const qint64 bytes = count * recordSize;
+    if (bytes < kSmall || threads() == 1)
+        return 1;
+    return int(std::clamp<qint64>(bytes / kPart, 2, 2 * threads()));
+}
+
+void split(qint64 count, int parts, const std::function<void(int, qint64, qint64)>& work)
+{
+    parts = int(std::clamp<qint64>(parts, 1, std::max<qint64>(count, 1)));
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int part = next++; part < parts; part = next++) {
+            try {
+                work(part, count * part / parts, count * (part + 1) / parts);
+            } catch (...) {
+                failures[size_t(part)] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min(parts, threads()); ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& t : helpers)
+        t.join();
+    for (const std::exception_ptr& f : failures)
+        if (f)
+            std::rethrow_exception(f);
+}
+}
