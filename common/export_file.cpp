@@ -4,6 +4,45 @@
 
 namespace ExportFile {
 
+namespace {
+// Most cells are plain text that reaches the file as it stands: printable
+// ASCII with no markup character and no run of blanks.
+template <class Char>
+bool plain(const Char* c, qsizetype size)
+{
+    Char previous = 0;
+    for (const Char* const end = c + size; c != end; previous = *c++) {
+        if (*c < ' ' || *c > '~' || *c == '&' || *c == '<' || *c == '>' || *c == '"')
+            return false;
+        if (*c == ' ' && previous == ' ')
+            return false;
+    }
+    return true;
+}
+}
+
+void appendCell(QByteArray& out, const QString& cell)
+{
+    const QString s = TextRules::trim(cell);
+    if (plain(reinterpret_cast<const char16_t*>(s.constData()), s.size())) {
+        const qsizetype at = out.size();
+        out.resize(at + s.size());
+        char* to = out.data() + at;
+        for (const QChar c : s)
+            *to++ = char(c.unicode());
+        return;
+    }
+    out.append(text(s));
+}
+
+bool appendPlain(QByteArray& out, QByteArrayView bytes)
+{
+    if (!plain(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+        return false;
+    out.append(bytes);
+    return true;
+}
+
 QByteArray text(const QString& s)
 {
     // FixedText::encode gives one byte per character (a surrogate pair is
@@ -47,40 +86,42 @@ QByteArray text(const QString& s)
     return out;
 }
 
-QByteArray build(const QString& worksheet, const QList<Column>& columns, const QList<QStringList>& rows)
+QByteArray start(const QString& worksheet, const QList<Column>& columns)
 {
     QByteArray f;
-    f.append("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
-             " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
-             " xmlns=\"http://www.w3.org/TR/REC-html40\">"
-             "<head>"
-             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-             "<!--[if gte mso 9]><xml>"
-             "<x:ExcelWorkbook>"
-             "<x:ExcelWorksheets>"
-             "<x:ExcelWorksheet>"
-             "<x:Name>");
+    f.append(
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
+        " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+        " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+        "<head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<!--[if gte mso 9]><xml>"
+        "<x:ExcelWorkbook>"
+        "<x:ExcelWorksheets>"
+        "<x:ExcelWorksheet>"
+        "<x:Name>");
     f.append(text(worksheet));
-    f.append("</x:Name>"
-             "<x:WorksheetOptions>"
-             "<x:Selected/>"
-             "<x:Panes>"
-             "<x:Pane>"
-             "<x:Number>1</x:Number>"
-             "<x:ActiveRow>3</x:ActiveRow>"
-             "</x:Pane>"
-             "</x:Panes>"
-             "<x:ProtectContents>False</x:ProtectContents>"
-             "<x:ProtectObjects>False</x:ProtectObjects>"
-             "<x:ProtectScenarios>False</x:ProtectScenarios>"
-             "</x:WorksheetOptions>"
-             "</x:ExcelWorksheet>"
-             "</x:ExcelWorksheets>"
-             "</x:ExcelWorkbook>"
-             "</xml><![endif]-->"
-             "</head>"
-             "<body>"
-             "<table x:str>");
+    f.append(
+        "</x:Name>"
+        "<x:WorksheetOptions>"
+        "<x:Selected/>"
+        "<x:Panes>"
+        "<x:Pane>"
+        "<x:Number>1</x:Number>"
+        "<x:ActiveRow>3</x:ActiveRow>"
+        "</x:Pane>"
+        "</x:Panes>"
+        "<x:ProtectContents>False</x:ProtectContents>"
+        "<x:ProtectObjects>False</x:ProtectObjects>"
+        "<x:ProtectScenarios>False</x:ProtectScenarios>"
+        "</x:WorksheetOptions>"
+        "</x:ExcelWorksheet>"
+        "</x:ExcelWorksheets>"
+        "</x:ExcelWorkbook>"
+        "</xml><![endif]-->"
+        "</head>"
+        "<body>"
+        "<table x:str>");
 
     f.append("<tr>");
     for (const Column& c : columns) {
@@ -88,19 +129,35 @@ QByteArray build(const QString& worksheet, const QList<Column>& columns, const Q
         f.append(QByteArray::number(c.width)).append('>').append(text(c.header)).append("</td>");
     }
     f.append("</tr>");
+    return f;
+}
 
-    for (const QStringList& row : rows) {
-        f.append("<tr>");
-        for (int c = 0; c < columns.size(); ++c) {
-            f.append("<td style=\"text-align: left;\">");
-            if (c < row.size())
-                f.append(text(TextRules::trim(row.at(c))));
-            f.append("</td>");
-        }
-        f.append("</tr>");
+void appendRow(QByteArray& out, int columns, const std::function<void(int, QByteArray&)>& cell)
+{
+    static constexpr QByteArrayView kFirst("<tr><td style=\"text-align: left;\">");
+    static constexpr QByteArrayView kNext("</td><td style=\"text-align: left;\">");
+    if (columns <= 0) {
+        out.append("<tr></tr>");
+        return;
     }
+    for (int c = 0; c < columns; ++c) {
+        out.append(c == 0 ? kFirst : kNext);
+        cell(c, out);
+    }
+    out.append("</td></tr>");
+}
 
-    f.append("</table></body></html>");
+QByteArray end() { return QByteArrayLiteral("</table></body></html>"); }
+
+QByteArray build(const QString& worksheet, const QList<Column>& columns, const QList<QStringList>& rows)
+{
+    QByteArray f = start(worksheet, columns);
+    for (const QStringList& row : rows)
+        appendRow(f, int(columns.size()), [&row](int c, QByteArray& out) {
+            if (c < row.size())
+                appendCell(out, row.at(c));
+        });
+    f.append(end());
     return f;
 }
 }

@@ -9,6 +9,9 @@
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/export_file.h"
+#include "common/export_model.h"
+#include "common/fixed_text.h"
+#include "common/ordered_work.h"
 #include "base/pictures.h"
 #include "base/whole_file.h"
 #include <QDialog>
@@ -21,10 +24,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
-#include <QTableWidget>
+#include <QProgressDialog>
+#include <QTableView>
 #include <QToolButton>
+#include <QStringBuilder>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
-#include <limits>
+#include <memory>
+#include <atomic>
 
 namespace {
 const QColor kLightGrey(0xD3, 0xD3, 0xD3);
@@ -32,18 +39,80 @@ const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 }
 
 namespace ExportValues {
-std::function<QString(const Record&)> field(const QByteArray& name)
-{
-    return [name](const Record& r) { return r.text(name.constData()); };
+namespace {
+// A field of the records a column reads, found by its name at the first
+// record: a column is read for every row, on several threads at once.
+class Field {
+public:
+    explicit Field(QByteArray name) : name_(std::move(name)) {}
+    QString text(const Record& record) const
+    {
+        const Place p = place(record);
+        return FixedText::load(record.bytes().constData() + p.offset, p.capacity);
+    }
+    // The stored bytes, trimmed as the text is.
+    QByteArrayView bytes(const Record& record) const
+    {
+        const Place p = place(record);
+        const auto* field = reinterpret_cast<const unsigned char*>(record.bytes().constData() + p.offset);
+        int begin = 1, end = 1 + std::min<int>(field[0], p.capacity);
+        while (begin < end && field[begin] <= 32)
+            ++begin;
+        while (end > begin && field[end - 1] <= 32)
+            --end;
+        return QByteArrayView(field + begin, end - begin);
+    }
+
+private:
+    struct Place {
+        int offset;
+        int capacity;
+    };
+    Place place(const Record& record) const
+    {
+        int offset = offset_.load(std::memory_order_acquire);
+        if (offset < 0) {
+            // Found by each thread that gets here first; all find the same.
+            const RecordSchema& schema = record.schema();
+            const int index = schema.indexOf(name_.constData());
+            Q_ASSERT_X(index >= 0, "ExportValues", name_.constData());
+            capacity_.store(schema.fields[index].capacity, std::memory_order_relaxed);
+            offset = schema.offset(index);
+            offset_.store(offset, std::memory_order_release);
+        }
+        return {offset, capacity_.load(std::memory_order_relaxed)};
+    }
+
+    QByteArray name_;
+    mutable std::atomic<int> offset_{-1};
+    mutable std::atomic<int> capacity_{0};
+};
 }
 
-std::function<QString(const Record&)> slotTimes(int slot)
+CellValue field(const QByteArray& name)
 {
-    const QByteArray start = ("Inizio" + TextRules::two(slot)).toLatin1();
-    const QByteArray end = ("Fine" + TextRules::two(slot)).toLatin1();
-    return [start, end](const Record& r) {
-        return QStringLiteral("Dalle ") + r.text(start.constData()) + QStringLiteral(" alle ") + r.text(end.constData());
-    };
+    auto f = std::make_shared<const Field>(name);
+    return CellValue([f](const Record& r) { return f->text(r); },
+                     [f](const Record& r, QByteArray& out) { return ExportFile::appendPlain(out, f->bytes(r)); });
+}
+
+CellValue slotTimes(int slot)
+{
+    auto start = std::make_shared<const Field>(("Inizio" + TextRules::two(slot)).toLatin1());
+    auto end = std::make_shared<const Field>(("Fine" + TextRules::two(slot)).toLatin1());
+    return CellValue(
+        [start, end](const Record& r) -> QString {
+            return QStringView(u"Dalle ") % start->text(r) % QStringView(u" alle ") % end->text(r);
+        },
+        [start, end](const Record& r, QByteArray& out) {
+            QVarLengthArray<char, 64> cell;
+            for (const QByteArrayView part :
+                 {QByteArrayView("Dalle "), start->bytes(r), QByteArrayView(" alle "), end->bytes(r)})
+                cell.append(part.data(), part.size());
+            while (!cell.isEmpty() && cell.back() == ' ')  // trimmed as a cell is: only blanks can end it
+                cell.removeLast();
+            return ExportFile::appendPlain(out, QByteArrayView(cell.data(), cell.size()));
+        });
 }
 
 QList<ExportDescription::Column> slotColumns(const QString& name, const QString& header, const QString& fieldPrefix,
@@ -56,14 +125,20 @@ QList<ExportDescription::Column> slotColumns(const QString& name, const QString&
         const bool fieldReadOnly = k <= 7;
         columns.append({QStringLiteral("colOrario") + nn, QStringLiteral("Orario %1").arg(k), 150, timesReadOnly,
                         slotTimes(k), 200});
-        columns.append({name + nn, header.arg(k), gridWidth, fieldReadOnly, field((fieldPrefix + nn).toLatin1()), fileWidth});
+        columns.append(
+            {name + nn, header.arg(k), gridWidth, fieldReadOnly, field((fieldPrefix + nn).toLatin1()), fileWidth});
     }
     return columns;
 }
 }
 
 ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
-    : form_(form), d_(std::move(description)), grdRecords_(nullptr), panInfo_(new QLabel(form)), hints_(panInfo_)
+    : form_(form),
+      d_(std::move(description)),
+      model_(nullptr),
+      grdRecords_(nullptr),
+      panInfo_(new QLabel(form)),
+      hints_(panInfo_)
 {
     form->setObjectName(d_.formName);
     form->setWindowTitle(d_.caption);
@@ -95,7 +170,8 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     };
     const Button buttons[] = {
         {"cmdEsporta", QIcon(Pictures::spreadsheet(40)), "Esporta l'archivio in formato Microsoft Excel."},
-        {"cmdGuida", Look::standard(QStyle::SP_DialogHelpButton), "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdGuida", Look::standard(QStyle::SP_DialogHelpButton),
+         "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", Look::standard(QStyle::SP_DialogCloseButton), "Esci da questo ambiente di lavoro."},
     };
     QToolButton* made[3];
@@ -107,7 +183,11 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     }
     layout->addWidget(band);
 
-    grdRecords_ = new QTableWidget(kDesignRows, d_.columns.size() + 1, panel);
+    // A model over the archive's records, which works a cell out when it is
+    // shown: a large archive opens at once and takes little memory.
+    model_ = new ExportModel(d_, form);
+    grdRecords_ = new QTableView(panel);
+    grdRecords_->setModel(model_);
     grdRecords_->setObjectName(QStringLiteral("grdRecords"));
     grdRecords_->setAccessibleName(d_.caption.trimmed());
     grdRecords_->setAlternatingRowColors(true);
@@ -118,14 +198,9 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     grdRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
-    QStringList headers{QStringLiteral("N.")};
     grdRecords_->setColumnWidth(0, 60);
-    for (int c = 0; c < d_.columns.size(); ++c) {
-        headers << d_.columns.at(c).header;
+    for (int c = 0; c < d_.columns.size(); ++c)
         grdRecords_->setColumnWidth(c + 1, d_.columns.at(c).gridWidth);
-    }
-    grdRecords_->setHorizontalHeaderLabels(headers);
-    setRows(kDesignRows);
     layout->addWidget(grdRecords_, 1);
 
     auto* info = new QWidget(panel);
@@ -141,7 +216,8 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     infoLayout->addWidget(panInfo_);
     layout->addWidget(info);
 
-    for (QWidget* w : {static_cast<QWidget*>(form), panel, static_cast<QWidget*>(grdRecords_), grdRecords_->viewport(), band, info})
+    for (QWidget* w :
+         {static_cast<QWidget*>(form), panel, static_cast<QWidget*>(grdRecords_), grdRecords_->viewport(), band, info})
         hints_.clearOver(w);
 
     // Each showing centres the window; the first fills it.
@@ -185,33 +261,22 @@ QStringList ExportWindow::commonHelpParagraphs()
 
 QString ExportWindow::askExport()
 {
-    return QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
-                          "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+    return QStringLiteral(
+        "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+        "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 }
 
 QString ExportWindow::askOpen()
 {
-    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
-                          "Si vuole aprire il file di Excel?");
+    return QStringLiteral(
+        "Le schede in archivio sono state esportate con successo.\r\n\r\n"
+        "Si vuole aprire il file di Excel?");
 }
 
 QString ExportWindow::failure()
 {
     return Messages::joinSentences(QStringLiteral("Attenzione: il sistema non permette di esportare i dati."),
-                                QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
-}
-
-void ExportWindow::setRows(int count)
-{
-    grdRecords_->setRowCount(count);
-    for (int r = 0; r < count; ++r)
-        for (int c = 0; c <= d_.columns.size(); ++c) {
-            auto* item = new QTableWidgetItem;
-            const bool readOnly = c == 0 || d_.columns.at(c - 1).readOnly;
-            item->setFlags(readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
-                                    : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
-            grdRecords_->setItem(r, c, item);
-        }
+                                   QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
 }
 
 void ExportWindow::fill()
@@ -220,26 +285,9 @@ void ExportWindow::fill()
     // and the export refuses to write them.
     archiveRead_ = false;
     try {
-        ArchiveFile file(d_.archivePath(), d_.schema->size());
-        const qint64 count = file.count();
-        if (count > std::numeric_limits<int>::max())
-            throw ArchiveError("too many records for the grid");
-        if (count > 0) {
-            grdRecords_->setUpdatesEnabled(false);
-            setRows(int(count));
-            Record record(*d_.schema);
-            for (int row = 0; row < count && !file.atEnd(); ++row) {
-                file.readNext(record.bytes());
-                grdRecords_->item(row, 0)->setText(QString::number(row + 1));
-                for (int c = 0; c < d_.columns.size(); ++c)
-                    grdRecords_->item(row, c + 1)->setText(d_.columns.at(c).value(record));
-            }
-            grdRecords_->setUpdatesEnabled(true);
-        }
-        file.close();
+        model_->fill(d_.archivePath());
         archiveRead_ = true;
     } catch (const std::exception&) {  // an archive error, or no memory for the grid
-        grdRecords_->setUpdatesEnabled(true);
     }
 }
 
@@ -264,23 +312,7 @@ void ExportWindow::exportFile()
 
     bool written = false;
     try {
-        QList<ExportFile::Column> columns;
-        for (const ExportDescription::Column& c : d_.columns)
-            columns.append({c.header, c.fileWidth});
-        QList<QStringList> rows;
-        rows.reserve(grdRecords_->rowCount());
-        for (int r = 0; r < grdRecords_->rowCount(); ++r) {
-            QStringList row;
-            for (int c = 1; c <= d_.columns.size(); ++c) {
-                const QTableWidgetItem* item = grdRecords_->item(r, c);
-                row.append(item ? item->text() : QString());
-            }
-            rows.append(row);
-        }
-        // The export can always be made again from the archive: a folder that
-        // refuses new files but lets the file be rewritten still gets it.
-        written = WholeFile::replace(filePath(), ExportFile::build(d_.worksheet, columns, rows),
-                                     WholeFileWriter::InPlace);
+        written = writeFile();
     } catch (const std::exception&) {  // no memory for the file
     }
     if (!written) {
@@ -293,7 +325,56 @@ void ExportWindow::exportFile()
     TMisc::Open(QLatin1Char('"') + filePath() + QLatin1Char('"'));
 }
 
-void ExportWindow::help()
+bool ExportWindow::writeFile()
 {
-    TfrmGuida::open(form_, d_.helpTitle, d_.helpParagraphs.join(QStringLiteral("\r\n\r\n")));
+    // The file is written as it is made, straight from the grid's model: the
+    // rows are converted in blocks on every core while the file takes the
+    // blocks before them, never the whole file in memory.
+    // The export can always be made again from the archive: a folder that
+    // refuses new files but lets the file be rewritten still gets it.
+    WholeFileWriter file(filePath(), WholeFileWriter::InPlace);
+    if (!file.open())
+        return false;
+    QList<ExportFile::Column> columns;
+    for (const ExportDescription::Column& c : d_.columns)
+        columns.append({c.header, c.fileWidth});
+    if (!file.write(ExportFile::start(d_.worksheet, columns)))
+        return false;
+
+    const int rows = model_->rowCount();
+    const int cells = int(d_.columns.size());
+    constexpr int kRowsPerBlock = 256;
+    const int blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
+
+    // Shown only when the export runs longer than a moment.
+    QProgressDialog progress(QStringLiteral("Esportazione delle schede in corso. Attendere..."), QString(), 0, rows,
+                             form_);
+    progress.setWindowTitle(d_.caption);
+    progress.setAccessibleName(progress.labelText());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+
+    const ExportModel& model = *model_;
+    const bool converted = OrderedWork::run(
+        blocks,
+        [&model, rows, cells](int block) {
+            ExportModel::Reader reader(model);
+            QByteArray bytes;
+            bytes.reserve(512 << 10);
+            const int first = block * kRowsPerBlock;
+            for (int r = first; r < std::min(rows, first + kRowsPerBlock); ++r)
+                ExportFile::appendRow(bytes, cells,
+                                      [&reader, r](int c, QByteArray& out) { reader.appendCell(r, c + 1, out); });
+            return bytes;
+        },
+        [&](int block, QByteArray& bytes) {
+            if (!file.write(bytes))
+                return false;
+            progress.setValue(std::min(rows, (block + 1) * kRowsPerBlock));
+            return true;
+        });
+    return converted && file.write(ExportFile::end()) && file.commit();
 }
+
+void ExportWindow::help() { TfrmGuida::open(form_, d_.helpTitle, d_.helpParagraphs.join(QStringLiteral("\r\n\r\n"))); }

@@ -1,49 +1,14 @@
 #pragma once
-#include "common/record.h"
+#include "common/export_description.h"
 #include "common/status_hints.h"
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
+class ExportModel;
 class QDialog;
 class QLabel;
-class QTableWidget;
+class QTableView;
 class QToolButton;
-
-// What one export window is made of; everything else is shared.
-struct ExportDescription {
-    struct Column {
-        QString name;    // objectName of the column, e.g. colNome
-        QString header;  // the same in the grid and in the file
-        int gridWidth;
-        bool readOnly;
-        std::function<QString(const Record&)> value;
-        int fileWidth;
-    };
-
-    QString formName;  // e.g. frmExpOrari
-    QString caption;
-    const RecordSchema* schema = nullptr;
-    std::function<QString()> archivePath;
-    QString fileName;  // in the program folder
-    QString worksheet;
-    QList<Column> columns;  // the exported ones; the record number goes before them
-    QString helpTitle;
-    QStringList helpParagraphs;
-};
-
-// Cell values that several exports share.
-namespace ExportValues {
-std::function<QString(const Record&)> field(const QByteArray& name);
-// "Dalle " + start + " alle " + end of slot 1..12, each time trimmed by itself.
-std::function<QString(const Record&)> slotTimes(int slot);
-// Slots 1 to 10 as pairs of columns: "colOrarioNN" ("Orario N", the times),
-// then name + NN (header with %1 for N) holding the field prefix + NN. Which
-// of them accept typing is the same in every export.
-QList<ExportDescription::Column> slotColumns(const QString& name, const QString& header, const QString& fieldPrefix,
-                                             int gridWidth, int fileWidth);
-}
 
 // The export window and its flow, built into a dialog from a description:
 // the band with the three image buttons, the grid of the archive's records,
@@ -52,11 +17,10 @@ QList<ExportDescription::Column> slotColumns(const QString& name, const QString&
 // never the archive.
 class ExportWindow {
 public:
-    static constexpr int kDesignRows = 10;
-
     ExportWindow(QDialog* form, ExportDescription description);
 
-    QTableWidget* grid() const { return grdRecords_; }
+    QTableView* grid() const { return grdRecords_; }
+    ExportModel* model() const { return model_; }
     QLabel* panInfo() const { return panInfo_; }
     const ExportDescription& description() const { return d_; }
     QString filePath() const;
@@ -76,11 +40,12 @@ public:
     static QStringList commonHelpParagraphs();
 
 private:
-    void setRows(int count);
+    bool writeFile();
 
     QDialog* form_;
     ExportDescription d_;
-    QTableWidget* grdRecords_;
+    ExportModel* model_;
+    QTableView* grdRecords_;
     QLabel* panInfo_;
     StatusHints hints_;
     bool filled_ = false;

@@ -11,6 +11,10 @@ namespace {
 struct CodePage {
     std::array<QChar, 256> toChar;
     QHash<char16_t, char> toByte;
+    // toByte for the first 256 characters, the bulk of any text; 0 and
+    // not `low` where the code page has no byte for the character.
+    std::array<char, 256> lowByte{};
+    std::array<bool, 256> low{};
 
     CodePage()
     {
@@ -21,6 +25,11 @@ struct CodePage {
             toChar[b] = c.isEmpty() ? QChar(QChar::ReplacementCharacter) : c.at(0);
             toByte.insert(toChar[b].unicode(), byte);
         }
+        for (auto i = toByte.cbegin(); i != toByte.cend(); ++i)
+            if (i.key() < 256) {
+                lowByte[i.key()] = i.value();
+                low[i.key()] = true;
+            }
     }
 };
 
@@ -42,6 +51,10 @@ QByteArray encode(const QString& text)
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;  // one '?' for the whole character
+        if (c.unicode() < 256) {
+            bytes.append(page.low[c.unicode()] ? page.lowByte[c.unicode()] : '?');
+            continue;
+        }
         const auto found = page.toByte.constFind(c.unicode());
         bytes.append(found != page.toByte.cend() ? *found : '?');
     }
@@ -67,7 +80,19 @@ void store(char* field, int capacity, const QString& text)
 
 QString load(const char* field, int capacity)
 {
-    const int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
-    return TextRules::trim(decode(QByteArray::fromRawData(field + 1, length)));
+    // In the code page a character of code 32 or lower is exactly a byte of
+    // 32 or lower: the bytes are trimmed first and converted once.
+    const auto* text = reinterpret_cast<const unsigned char*>(field + 1);
+    int begin = 0, end = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    while (begin < end && text[begin] <= 32)
+        ++begin;
+    while (end > begin && text[end - 1] <= 32)
+        --end;
+    const CodePage& page = codePage();
+    QString loaded(end - begin, Qt::Uninitialized);
+    QChar* out = loaded.data();
+    for (int i = begin; i < end; ++i)
+        *out++ = page.toChar[text[i]];
+    return loaded;
 }
 }

@@ -5,7 +5,7 @@
 class ExportWindow;
 struct ExportDescription;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 // The export of the timetable archive to "Orari_Lavoro.xls".
 class TfrmExpOrari : public QDialog {
@@ -17,7 +17,7 @@ public:
     static ExportDescription description();
 
     ExportWindow& window() { return *window_; }
-    QTableWidget* grdRecords;
+    QTableView* grdRecords;
     QLabel* panInfo;
 
 private:

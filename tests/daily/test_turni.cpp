@@ -14,7 +14,7 @@
 #include "support/testsupport.h"
 #include <QCalendarWidget>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,8 +87,9 @@ private slots:
         QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].text,
-                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data a cui si riferiscono i "
-                                "turni di lavoro."));
+                 QStringLiteral(
+                     "Attenzione: per salvare la scheda è necessario indicare la data a cui si riferiscono i "
+                     "turni di lavoro."));
         QCOMPARE(frmTurni->focusWidget(), edit("txtData"));
         QVERIFY(!QFile::exists(folder.path("2026.ore")));
     }
@@ -125,8 +126,8 @@ private slots:
     {
         TestSupport::ProgramFolder folder;
         openYear(QStringLiteral("2026"));
-        const char* chain[] = {"txtPeriodo", "txtSede", "txtDisposizioni", "txtInizio01", "txtFine01",
-                               "txtLavoratore01", "txtAttivita01", "txtInizio02"};
+        const char* chain[] = {"txtPeriodo", "txtSede",         "txtDisposizioni", "txtInizio01",
+                               "txtFine01",  "txtLavoratore01", "txtAttivita01",   "txtInizio02"};
         edit(chain[0])->setFocus();
         for (int i = 0; i + 1 < 8; ++i) {
             QTest::keyClick(edit(chain[i]), Qt::Key_Return);
@@ -299,9 +300,9 @@ private slots:
             Messages::setNextAnswer(false);
             TestSupport::onNextModal([](QWidget* window) {
                 QCOMPARE(window->objectName(), QStringLiteral("frmExpTurni"));
-                auto* grid = window->findChild<QTableWidget*>(QStringLiteral("grdRecords"));
-                QCOMPARE(grid->rowCount(), 1);
-                QCOMPARE(grid->columnCount(), 26);
+                auto* grid = window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+                QCOMPARE(grid->model()->rowCount(), 1);
+                QCOMPARE(grid->model()->columnCount(), 26);
                 QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
                 QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdEsci")), Qt::LeftButton);
             });

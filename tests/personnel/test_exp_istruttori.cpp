@@ -9,7 +9,7 @@
 #include "support/testsupport.h"
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -79,20 +79,21 @@ private slots:
 
         TfrmExpIstruttori w(nullptr);
         w.show();
-        QTableWidget* grid = w.window().grid();
+        QTableView* grid = w.window().grid();
+        QAbstractItemModel* cells = grid->model();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio lavoratori in Microsoft Excel"));
-        QCOMPARE(grid->rowCount(), 3);
-        QCOMPARE(grid->columnCount(), 26);
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(cells->columnCount(), 26);
         for (int r = 0; r < 3; ++r)
-            QCOMPARE(grid->item(r, 0)->text(), QString::number(r + 1));
-        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("Cognome1 Nome1"));
-        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Verdi "));
-        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("De Luca Anna"));
+            QCOMPARE(cells->index(r, 0).data().toString(), QString::number(r + 1));
+        QCOMPARE(cells->index(0, 1).data().toString(), QStringLiteral("Cognome1 Nome1"));
+        QCOMPARE(cells->index(1, 1).data().toString(), QStringLiteral("Verdi "));
+        QCOMPARE(cells->index(2, 1).data().toString(), QStringLiteral("De Luca Anna"));
 
         // The columns that take typing, and no other.
         QStringList typed;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->item(0, c)->flags() & Qt::ItemIsEditable)
+        for (int c = 0; c < cells->columnCount(); ++c)
+            if (cells->flags(cells->index(0, c)) & Qt::ItemIsEditable)
                 typed << w.window().description().columns.at(c - 1).name;
         QCOMPARE(typed, (QStringList{"colIva", "colComuneRes", "colTelCasa", "colIban", "colTipoDoc", "colNumDoc",
                                      "colEnteRil", "colDataRil", "colCodice", "colNote"}));

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 #include <optional>
@@ -39,16 +39,32 @@ void appendSchemes(const QString& path, const QList<Fields>& schemes)
 QList<Fields> smallArchive()
 {
     return {
-        {{"Nome", "Turno mattina & sera"}, {"Periodo", "01/01/2026 - 31/12/2026"}, {"Sede", "Sede <b>centrale</b>"},
-         {"Disposizioni", "Presentarsi 10 minuti prima"}, {"Annotazioni", QStringLiteral("Caffè offerto: 2 €")},
-         {"Inizio01", "08:00"}, {"Fine01", "14:00"}, {"Attivita01", "Apertura uffici"},
+        {{"Nome", "Turno mattina & sera"},
+         {"Periodo", "01/01/2026 - 31/12/2026"},
+         {"Sede", "Sede <b>centrale</b>"},
+         {"Disposizioni", "Presentarsi 10 minuti prima"},
+         {"Annotazioni", QStringLiteral("Caffè offerto: 2 €")},
+         {"Inizio01", "08:00"},
+         {"Fine01", "14:00"},
+         {"Attivita01", "Apertura uffici"},
          {"Attivita02", QStringLiteral("Reperibilità")},
-         {"Inizio03", "14:00"}, {"Fine03", "20:00"}, {"Attivita03", "Chiusura"},
-         {"Inizio11", "20:00"}, {"Fine11", "22:00"}, {"Attivita11", "NON ESPORTARE"},
-         {"File01", "/tmp/allegato.pdf"}, {"Desc01", "allegato nascosto"}},
-        {{"Nome", "a<b"}, {"Periodo", "Estate"}, {"Annotazioni", "Detto \"fatto\""},
-         {"Inizio10", "06:00"}, {"Fine10", "07:00"}, {"Attivita10", "Ultima fascia"},
-         {"Inizio12", "23:00"}, {"Fine12", "24:00"}, {"Attivita12", "MAI"}},
+         {"Inizio03", "14:00"},
+         {"Fine03", "20:00"},
+         {"Attivita03", "Chiusura"},
+         {"Inizio11", "20:00"},
+         {"Fine11", "22:00"},
+         {"Attivita11", "NON ESPORTARE"},
+         {"File01", "/tmp/allegato.pdf"},
+         {"Desc01", "allegato nascosto"}},
+        {{"Nome", "a<b"},
+         {"Periodo", "Estate"},
+         {"Annotazioni", "Detto \"fatto\""},
+         {"Inizio10", "06:00"},
+         {"Fine10", "07:00"},
+         {"Attivita10", "Ultima fascia"},
+         {"Inizio12", "23:00"},
+         {"Fine12", "24:00"},
+         {"Attivita12", "MAI"}},
         {{"Nome", "Vuoto"}},
     };
 }
@@ -64,7 +80,10 @@ void keyText(QWidget* w, const QString& text)
     }
 }
 
-QLineEdit* openEditor(QTableWidget* grid)
+// A cell's text as the grid shows it.
+QString cellText(QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+
+QLineEdit* openEditor(QTableView* grid)
 {
     for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible())
@@ -73,9 +92,9 @@ QLineEdit* openEditor(QTableWidget* grid)
 }
 
 // Types into a cell as a user does: the first key opens the editor.
-void typeInto(QTableWidget* grid, int row, int column, const QString& text, bool pressReturn)
+void typeInto(QTableView* grid, int row, int column, const QString& text, bool pressReturn)
 {
-    grid->setCurrentCell(row, column);
+    grid->setCurrentIndex(grid->model()->index(row, column));
     keyText(grid, text.left(1));
     QLineEdit* editor = openEditor(grid);
     if (!editor)
@@ -85,7 +104,10 @@ void typeInto(QTableWidget* grid, int row, int column, const QString& text, bool
         QTest::keyClick(editor, Qt::Key_Return);
 }
 
-QString cell(const QString& text) { return QStringLiteral("<td style=\"text-align: left;\">") + text + QStringLiteral("</td>"); }
+QString cell(const QString& text)
+{
+    return QStringLiteral("<td style=\"text-align: left;\">") + text + QStringLiteral("</td>");
+}
 }
 
 class TestExpOrari : public QObject {
@@ -113,16 +135,17 @@ private slots:
 
         TfrmExpOrari w(nullptr);
         w.show();
-        QCOMPARE(w.grdRecords->rowCount(), 3);
-        QCOMPARE(w.grdRecords->columnCount(), 26);
+        QCOMPARE(w.grdRecords->model()->rowCount(), 3);
+        QCOMPARE(w.grdRecords->model()->columnCount(), 26);
         for (int r = 0; r < 3; ++r)
-            QCOMPARE(w.grdRecords->item(r, 0)->text(), QString::number(r + 1));
-        QCOMPARE(w.grdRecords->item(0, 5)->text(), QStringLiteral("Dalle 08:00 alle 14:00"));
-        QCOMPARE(w.grdRecords->item(0, 7)->text(), QStringLiteral("Dalle  alle "));
-        QCOMPARE(w.grdRecords->item(0, 1)->text(), QStringLiteral("Turno mattina & sera"));
+            QCOMPARE(cellText(w.grdRecords, r, 0), QString::number(r + 1));
+        QCOMPARE(cellText(w.grdRecords, 0, 5), QStringLiteral("Dalle 08:00 alle 14:00"));
+        QCOMPARE(cellText(w.grdRecords, 0, 7), QStringLiteral("Dalle  alle "));
+        QCOMPARE(cellText(w.grdRecords, 0, 1), QStringLiteral("Turno mattina & sera"));
 
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
-        const QByteArray expected = TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls"));
+        const QByteArray expected =
+            TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls"));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
 
@@ -158,8 +181,8 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("frmExpOrari"));
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio orari di lavoro in Microsoft Excel"));
         QCOMPARE(w.size(), QSize(862, 560));
-        QCOMPARE(w.grdRecords->rowCount(), 10);
-        QCOMPARE(w.grdRecords->item(0, 0)->text(), QString());
+        QCOMPARE(w.grdRecords->model()->rowCount(), 10);
+        QCOMPARE(cellText(w.grdRecords, 0, 0), QString());
         QVERIFY(Messages::shown().isEmpty());
         QCOMPARE(QFileInfo(path).size(), 0);  // and it exists
 
@@ -199,16 +222,17 @@ private slots:
 
         TfrmExpOrari w(nullptr);
         w.show();
-        QCOMPARE(w.grdRecords->rowCount(), 10);
-        QCOMPARE(w.grdRecords->item(0, 0)->text(), QString());
+        QCOMPARE(w.grdRecords->model()->rowCount(), 10);
+        QCOMPARE(cellText(w.grdRecords, 0, 0), QString());
         QVERIFY(Messages::shown().isEmpty());
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
         const QList<Messages::Shown> shown = Messages::shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).kind, Messages::Kind::Plain);
-        QCOMPARE(shown.at(0).text, QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                                  "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                                  "installazione del programma."));
+        QCOMPARE(shown.at(0).text,
+                 QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                "installazione del programma."));
         QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), earlier);
         QVERIFY(opened_.isEmpty());
         QVERIFY(w.isVisible());
@@ -224,7 +248,7 @@ private slots:
 
         TfrmExpOrari w(nullptr);
         w.show();
-        QTableWidget* grid = w.grdRecords;
+        QTableView* grid = w.grdRecords;
         const int orario1 = w.window().column(QStringLiteral("colOrario01"));
         const int annotazioni = w.window().column(QStringLiteral("colAnnotazioni"));
         typeInto(grid, 0, orario1, QStringLiteral("Dalle 09:00 alle 12:00"), true);
@@ -232,7 +256,7 @@ private slots:
         typeInto(grid, 1, annotazioni, QStringLiteral("Ω <i>"), false);
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
 
-        QCOMPARE(grid->item(0, orario1)->text(), QStringLiteral("Dalle 09:00 alle 12:00"));
+        QCOMPARE(cellText(grid, 0, orario1), QStringLiteral("Dalle 09:00 alle 12:00"));
         const QByteArray file = TestSupport::readBytes(folder.path(kExportName));
         QVERIFY(file.contains(cell(QStringLiteral("Dalle 09:00 alle 12:00")).toLatin1()));
         QVERIFY(!file.contains("Dalle 08:00 alle 14:00"));
@@ -243,12 +267,68 @@ private slots:
         for (const char* name : {"colNum", "colNome", "colOrario04", "colAttivita07"}) {
             const int c = w.window().column(QString::fromLatin1(name));
             QVERIFY2(c >= 0, name);
-            const QString old = grid->item(2, c)->text();
+            const QString old = cellText(grid, 2, c);
             typeInto(grid, 2, c, QStringLiteral("Zorro"), true);
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, c)).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(grid->model()->index(2, c)).center());
             QVERIFY2(!openEditor(grid), name);
-            QCOMPARE(grid->item(2, c)->text(), old);
+            QCOMPARE(cellText(grid, 2, c), old);
         }
+    }
+
+    // An edit kept by the grid's model reaches the file, trimmed, in its cell
+    // and nowhere else; a read-only cell takes none.
+    void editThroughTheModel()
+    {
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QAbstractItemModel* model = w.grdRecords->model();
+        const int attivita8 = w.window().column(QStringLiteral("colAttivita08"));
+        QVERIFY(model->setData(model->index(2, attivita8), QStringLiteral("  Cambio turno  ")));
+        QVERIFY(
+            !model->setData(model->index(2, w.window().column(QStringLiteral("colNome"))), QStringLiteral("Zorro")));
+        QCOMPARE(cellText(w.grdRecords, 2, attivita8), QStringLiteral("  Cambio turno  "));
+        QCOMPARE(cellText(w.grdRecords, 0, 1), QStringLiteral("Turno mattina & sera"));
+
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        // The golden file with the third row's "Attività da svolgere 8" filled.
+        QByteArray expected = TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls"));
+        const qsizetype row3 = expected.lastIndexOf("<tr>");
+        qsizetype at = row3;
+        for (int c = 0; c < attivita8; ++c)
+            at = expected.indexOf("<td style=\"text-align: left;\">", at) + 1;
+        at = expected.indexOf('>', at) + 1;
+        QCOMPARE(expected.mid(at, 5), QByteArray("</td>"));
+        expected.insert(at, "Cambio turno");
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
+    }
+
+    // A length byte beyond its field's capacity (a file written elsewhere)
+    // reads as the capacity, on screen and in the file: nothing of the next
+    // field joins it.
+    void overlongLengthByte()
+    {
+        TestSupport::ProgramFolder folder;
+        QByteArray image(TSchedaOrario.size(), '\0');
+        TestSupport::putField(image, TSchedaOrario.offsetOf("Nome"), QByteArray(50, 'N'), 255);
+        TestSupport::putField(image, TSchedaOrario.offsetOf("Periodo"), "Estate");
+        // The last field too, which ends the record: nothing read beyond it.
+        TestSupport::putField(image, TSchedaOrario.offsetOf("Desc03"), "ultimo", 255);
+        QFile archive(folder.path(Orari::fileName()));
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+        QCOMPARE(archive.write(image), qint64(image.size()));
+        archive.close();
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QCOMPARE(cellText(w.grdRecords, 0, 1), QString(50, QLatin1Char('N')));
+        QCOMPARE(cellText(w.grdRecords, 0, 2), QStringLiteral("Estate"));
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QVERIFY(
+            TestSupport::readBytes(folder.path(kExportName))
+                .contains(cell(QString(50, QLatin1Char('N'))).toLatin1() + cell(QStringLiteral("Estate")).toLatin1()));
     }
 
     // No to the first question writes nothing; No to the second opens nothing.

@@ -1,0 +1,130 @@
+#include "common/export_model.h"
+#include "common/archive_file.h"
+#include "common/archive_scan.h"
+#include "common/export_file.h"
+#include <limits>
+
+ExportModel::ExportModel(ExportDescription description, QObject* parent)
+    : QAbstractTableModel(parent), d_(std::move(description)), records_(*d_.schema), reader_(*this)
+{
+}
+
+ExportModel::Reader::Reader(const ExportModel& model) : model_(model), record_(*model.d_.schema) {}
+
+const QString* ExportModel::Reader::typed(int row, int column) const
+{
+    if (model_.typed_.isEmpty())
+        return nullptr;
+    const auto typed = model_.typed_.constFind(key(row, column));
+    return typed != model_.typed_.cend() ? &*typed : nullptr;
+}
+
+const Record* ExportModel::Reader::record(int row)
+{
+    if (row < 0 || row >= model_.records_.count())
+        return nullptr;
+    if (row_ != row) {
+        model_.records_.unpack(row, record_.bytes());
+        row_ = row;
+    }
+    return &record_;
+}
+
+QString ExportModel::Reader::text(int row, int column)
+{
+    if (const QString* t = typed(row, column))
+        return *t;
+    const Record* r = record(row);
+    if (!r || column < 0 || column > model_.d_.columns.size())
+        return QString();
+    return column == 0 ? QString::number(row + 1) : model_.d_.columns.at(column - 1).value(*r);
+}
+
+void ExportModel::Reader::appendCell(int row, int column, QByteArray& out)
+{
+    if (const QString* t = typed(row, column)) {
+        ExportFile::appendCell(out, *t);
+        return;
+    }
+    const Record* r = record(row);
+    if (!r || column < 1 || column > model_.d_.columns.size()) {
+        ExportFile::appendCell(out, text(row, column));
+        return;
+    }
+    const CellValue& value = model_.d_.columns.at(column - 1).value;
+    if (!value.fileText || !value.fileText(*r, out))
+        ExportFile::appendCell(out, value.text(*r));
+}
+
+int ExportModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int ExportModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(d_.columns.size()) + 1;
+}
+
+QString ExportModel::text(int row, int column) const { return reader_.text(row, column); }
+
+QVariant ExportModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return text(index.row(), index.column());
+}
+
+bool ExportModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    typed_.insert(key(index.row(), index.column()), value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags ExportModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const bool readOnly = index.column() == 0 || d_.columns.at(index.column() - 1).readOnly;
+    return readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                    : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > d_.columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return section == 0 ? QStringLiteral("N.") : d_.columns.at(section - 1).header;
+}
+
+void ExportModel::fill(const QString& archivePath)
+{
+    beginResetModel();
+    records_.clear();
+    typed_.clear();
+    reader_.forget();
+    rows_ = kDesignRows;
+    try {
+        ArchiveFile file(archivePath, d_.schema->size());
+        {
+            const ArchiveFile::Lock lock(file, false);
+            const qint64 count = file.count();
+            if (count > std::numeric_limits<int>::max())
+                throw ArchiveError("too many records for the grid");
+            if (count > 0)
+                rows_ = int(count);
+            // On one thread: the packing is as quick as the reading, and
+            // threads would wait on each other for fresh memory.
+            ArchiveScan::range(file, 0, count, [this](const char* record, qint64) {
+                records_.append(record);
+                return true;
+            });
+            records_.squeeze();
+        }
+        file.close();
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}

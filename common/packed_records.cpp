@@ -1,0 +1,63 @@
+#include "common/packed_records.h"
+#include <algorithm>
+#include <cstring>
+
+PackedRecords::PackedRecords(const RecordSchema& schema) : schema_(&schema)
+{
+    for (int i = 0; i < schema.count; ++i)
+        offsets_.push_back(schema.offset(i));
+}
+
+void PackedRecords::append(const char* record)
+{
+    // Packed in place at the end, the space made once: a record's packed
+    // size is at most its size in the file. Fields are copied 16 bytes at a
+    // time, a little past their text where the record goes on beyond it.
+    constexpr int kStep = 16;
+    const int size = schema_->size();
+    const qsizetype at = data_.size();
+    if (data_.capacity() < at + size + kStep)
+        data_.reserve(std::max<qsizetype>(2 * data_.capacity(), at + size + kStep));
+    data_.resize(at + size + kStep);
+    char* out = data_.data() + at;
+    for (int i = 0; i < schema_->count; ++i) {
+        const int offset = offsets_[size_t(i)];
+        const char* field = record + offset;
+        // A length beyond the capacity (a file written elsewhere) is read as the capacity.
+        const int length = std::min<int>(static_cast<unsigned char>(field[0]), schema_->fields[i].capacity);
+        *out = char(length);
+        if (offset + 1 + length + kStep <= size) {
+            for (int k = 0; k < length; k += kStep)
+                std::memcpy(out + 1 + k, field + 1 + k, kStep);
+        } else {
+            std::memcpy(out + 1, field + 1, size_t(length));
+        }
+        out += length + 1;
+    }
+    data_.resize(out - data_.constData());
+    starts_.push_back(at);
+}
+
+void PackedRecords::unpack(qint64 index, QByteArray& record) const
+{
+    record.fill('\0', schema_->size());
+    const char* packed = data_.constData() + starts_[size_t(index)];
+    char* out = record.data();
+    for (int i = 0; i < schema_->count; ++i) {
+        const int length = static_cast<unsigned char>(*packed);
+        std::memcpy(out + offsets_[size_t(i)], packed, size_t(length) + 1);
+        packed += length + 1;
+    }
+}
+
+void PackedRecords::clear()
+{
+    data_ = QByteArray();
+    starts_ = std::vector<qint64>();
+}
+
+void PackedRecords::squeeze()
+{
+    data_.squeeze();
+    starts_.shrink_to_fit();
+}
