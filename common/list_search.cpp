@@ -171,12 +171,14 @@ int Criteria::occurring(const char* bytes) const
     return c;
 }
 
-bool lineLess(const QString& a, const QString& b)
+namespace {
+// The list order from character `from` on, the characters before it equal.
+bool lessFrom(const QString& a, const QString& b, qsizetype from)
 {
     const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
     const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = from; i < n; ++i) {
         const char16_t ca = upperChar(pa[i]);
         const char16_t cb = upperChar(pb[i]);
         if (ca != cb)
@@ -184,6 +186,9 @@ bool lineLess(const QString& a, const QString& b)
     }
     return a.size() < b.size();
 }
+}
+
+bool lineLess(const QString& a, const QString& b) { return lessFrom(a, b, 0); }
 
 namespace {
 // The sort works on the first 32 characters of every line, folded and packed
@@ -250,7 +255,7 @@ public:
                 return wa[w] < wb[w];
         const int sa = a.sizes_[size_t(i)], sb = b.sizes_[size_t(j)];
         if (sa > kWords * 4 || sb > kWords * 4)
-            return lineLess(lineA, lineB);
+            return lessFrom(lineA, lineB, kWords * 4);
         return sa < sb;  // differing only by trailing characters of code 0
     }
 
@@ -285,14 +290,16 @@ private:
             sortLevel(begin, end, level + 1, lines);
             return;
         }
-        // Equal lines keep the archive's order.
+        // Equal lines keep the archive's order. The words compared so far
+        // hold the lines' first characters: the lines are compared after them.
+        const qsizetype known = qsizetype(level + 1) * 4;
         std::sort(begin, end, [&](const Head& a, const Head& b) {
             if (longer) {
                 const QString& la = lines.at(a.index);
                 const QString& lb = lines.at(b.index);
-                if (lineLess(la, lb))
+                if (lessFrom(la, lb, known))
                     return true;
-                if (lineLess(lb, la))
+                if (lessFrom(lb, la, known))
                     return false;
             } else if (sizes_[size_t(a.index)] != sizes_[size_t(b.index)]) {
                 // Differing only by trailing characters of code 0.
@@ -414,44 +421,21 @@ QStringList merge(std::vector<Listed>& lists)
     return merged;
 }
 
-// A search by criteria over the records [begin, end), sorted: reads only
-// the criteria's fields of each record, and a listed record's line fields.
-void listByCriteria(const ArchiveFile& file, const LineLayout& layout, const Criteria& criteria, qint64 begin,
-                    qint64 end, Listed& listed)
+// The records of [begin, end) that `take` lists, sorted: a record's line is
+// built only when it is listed. all: every record is taken.
+template <class Take>
+void listRange(const ArchiveFile& file, const LineLayout& layout, qint64 begin, qint64 end, bool all, Take&& take,
+               Listed& listed)
 {
-    const int required = criteria.filled();
-    if (required == 0) {
+    if (all) {
         listed.lines.reserve(end - begin);
         listed.keys.reserve(end - begin);
     }
     try {
         ArchiveScan::range(file, begin, end, [&](const char* record, qint64) {
-            if (required == 0 || criteria.occurring(record) >= required)
+            if (all || take(record))
                 listed.add(layout.build(record));
             return true;
-        });
-    } catch (const ArchiveError& e) {
-        listed.failed = true;
-        listed.error = e;
-    }
-    listed.keys.sort(listed.lines);
-}
-
-// A list without criteria: its filter may stop the list part way, so it
-// runs in one pass, in file order.
-void listByFilter(const ArchiveFile& file, const LineLayout& layout, const ListDescription& description, qint64 begin,
-                  qint64 end, Listed& listed, bool& stopped)
-{
-    const RecordSchema& schema = *description.schema;
-    Record record(schema);
-    try {
-        ArchiveScan::range(file, begin, end, [&](const char* bytes, qint64) {
-            record.bytes() = QByteArray::fromRawData(bytes, schema.size());
-            const ListVerdict verdict = description.filter(record);
-            if (verdict == ListVerdict::Take)
-                listed.add(layout.build(bytes));
-            stopped = verdict == ListVerdict::Stop;
-            return !stopped;
         });
     } catch (const ArchiveError& e) {
         listed.failed = true;
@@ -468,6 +452,23 @@ void search(const ListDescription& description, const QStringList& criterionText
     const LineLayout layout(schema, description.line);
     const Criteria criteria(schema, description.criteria, criterionTexts);
     const bool filtered = description.criteria.isEmpty() && description.filter;
+    const int required = criteria.filled();
+    // One part of the archive: by the filled criteria, which read only their
+    // fields, or by the filter, which reads the record.
+    const auto listPart = [&](const ArchiveFile& file, qint64 begin, qint64 end, Listed& listed) {
+        if (filtered) {
+            Record record(schema);
+            listRange(file, layout, begin, end, false,
+                      [&](const char* bytes) {
+                          record.bytes() = QByteArray::fromRawData(bytes, schema.size());
+                          return description.filter(record);
+                      },
+                      listed);
+        } else {
+            listRange(file, layout, begin, end, required == 0,
+                      [&](const char* bytes) { return criteria.occurring(bytes) >= required; }, listed);
+        }
+    };
     // Each part is sorted by the thread that lists it; the parts are merged
     // here, in file order, up to a failure.
     std::vector<Listed> parts;
@@ -487,21 +488,14 @@ void search(const ListDescription& description, const QStringList& criterionText
                 throw ArchiveError("too many records to list");
             return count;
         };
-        bool stopped = false;
         // Records appended while the search runs are searched too, as a
         // record by record reading up to the end would find them.
-        for (qint64 done = 0, count = listable(); done < count && !stopped && !failure();
-             done = count, count = listable()) {
+        for (qint64 done = 0, count = listable(); done < count && !failure(); done = count, count = listable()) {
             const ArchiveFile::Lock lock(file, false);
             const size_t first = parts.size();
-            if (filtered) {
-                parts.resize(first + 1);
-                listByFilter(file, layout, description, done, count, parts.back(), stopped);
-                continue;
-            }
             parts.resize(first + size_t(ArchiveScan::parts(count - done, schema.size())));
             ArchiveScan::split(count - done, int(parts.size() - first), [&](int part, qint64 begin, qint64 end) {
-                listByCriteria(file, layout, criteria, done + begin, done + end, parts[first + size_t(part)]);
+                listPart(file, done + begin, done + end, parts[first + size_t(part)]);
             });
         }
         if (const Listed* failed = failure()) {

@@ -36,8 +36,6 @@ struct ListTarget {
     Apply apply;
 };
 
-enum class ListVerdict { Take, Skip, Stop };
-
 struct ListDescription {
     QString kind;     // the windows of one kind share the remembered find text
     QString caption;  // window title
@@ -47,9 +45,9 @@ struct ListDescription {
     // count, wait text or mode token.
     QList<ListCriterion> criteria;
     QList<LinePart> line;
-    // Lists without criteria: which records to list. Stop ends the fill
-    // there, keeping what was listed.
-    std::function<ListVerdict(const Record&)> filter;
+    // Lists without criteria: whether a record is listed. Asked on several
+    // threads at once, each with its own record.
+    std::function<bool(const Record&)> filter;
     QString printTitle;
     // The printed list: the report layer's, handed down by the description.
     std::function<bool(QWidget* parent, const QString& title, const QStringList& lines)> printList;

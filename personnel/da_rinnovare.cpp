@@ -16,14 +16,12 @@ constexpr int kPreavviso = TSchedaLavoratore.indexOf("Preavviso");
 // Listed from the first day of the notice period on. A card whose end date
 // or notice days cannot be read is passed over, so that one mistyped card
 // does not hide the cards stored after it.
-ListVerdict expiring(const Record& card)
+bool expiring(const Record& card)
 {
     const QDate end = ContractDate::toDate(card.text(kScadenza));
     bool ok = false;
     const int notice = card.text(kPreavviso).toInt(&ok);
-    if (!end.isValid() || !ok)
-        return ListVerdict::Skip;
-    return end.addDays(-notice) <= Program::today() ? ListVerdict::Take : ListVerdict::Skip;
+    return end.isValid() && ok && end.addDays(-notice) <= Program::today();
 }
 }
 

@@ -333,10 +333,17 @@ private slots:
         QCOMPARE(ListSearch::findNext(lines, current, key, lastKey), row);
     }
 
-    // A list without criteria: its filter chooses, Stop ends the fill
-    // keeping what was listed, and a line may join two fields.
+    // A list without criteria: its filter chooses, in one part or several,
+    // and a line may join two fields.
+    void listWithoutCriteria_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::newRow("one part") << 1;
+        QTest::newRow("three parts") << 3;
+    }
     void listWithoutCriteria()
     {
+        QFETCH(int, parts);
         TestSupport::ProgramFolder folder;
         const QString path = folder.path("Persone.pro");
         append(path, kPerson,
@@ -348,25 +355,21 @@ private slots:
         d.archivePath = [path] { return path; };
         d.line = {{QString(), {QStringLiteral("Cognome"), QStringLiteral("Nome")}, 12},
                   {QStringLiteral(" gg "), {QStringLiteral("Giorni")}, 0}};
-        d.filter = [](const Record& r) {
-            bool ok = false;
-            const int days = r.text("Giorni").toInt(&ok);
-            if (!ok)
-                return ListVerdict::Stop;
-            return days > 0 ? ListVerdict::Take : ListVerdict::Skip;
-        };
+        d.filter = [](const Record& r) { return r.text("Giorni").toInt() > 0; };
+        ArchiveScan::setPartsForTests(parts);
         QStringList lines;
         ListSearch::search(d, QStringList(), lines);
-        QCOMPARE(lines, (QStringList{"Rossi Mario  gg 5", "Verdi Anna   gg 30"}));
+        QCOMPARE(lines, (QStringList{"Gialli Eva   gg 1", "Rossi Mario  gg 5", "Verdi Anna   gg 30"}));
 
         // A failure part way keeps the lines listed before it, sorted.
         d.filter = [](const Record& r) {
             if (r.text("Cognome") == QStringLiteral("Neri"))
                 throw ArchiveError("read");
-            return ListVerdict::Take;
+            return true;
         };
         lines.clear();
         QVERIFY_THROWS_EXCEPTION(ArchiveError, ListSearch::search(d, QStringList(), lines));
+        ArchiveScan::setPartsForTests(0);
         QCOMPARE(lines, (QStringList{"Bianchi Luca gg 0", "Rossi Mario  gg 5", "Verdi Anna   gg 30"}));
     }
 

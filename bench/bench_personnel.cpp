@@ -1,0 +1,196 @@
+// Times the worker finder's search and the expiring-contracts fill without
+// their windows against a plain sequential read of "Dipendenti.pro", for
+// registers of 1,000, 20,000 and 100,000 cards.
+//
+//   bench_personnel [runs]   (at least 7 runs, more for small registers;
+//                             the median of each figure is printed)
+//   bench_personnel --write N FOLDER      writes a register of N cards there
+//   bench_personnel --once read|all|surname|expiring FOLDER
+//                             one operation on that register, for timing the
+//                             whole process from outside
+//
+// (a) reads the file start to end in 1 MiB blocks; (b) the worker search with
+// no criterion (every card listed and sorted); (c) the worker search on the
+// surname; (d) the expiring-contracts fill, today pinned, about one card in
+// five listed. The file is read once before timing, so all four read it from
+// the same warm cache; they take turns, so that a machine whose speed drifts
+// slows them alike.
+#include "support.h"
+#include "base/program.h"
+#include "common/archive_file.h"
+#include "common/list_search.h"
+#include "common/record.h"
+#include "personnel/da_rinnovare.h"
+#include "personnel/istruttori_record.h"
+#include "personnel/trova_istruttori.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+// Sixty surnames by forty names: 2,400 name pairs, so that a register of
+// 100,000 holds about forty cards of each, as a large register would.
+const char* const kSurnames[] = {"Rossi",      "Russo",     "Ferrari",    "Esposito",  "Bianchi",    "Romano",
+                                 "Colombo",    "Ricci",     "Marino",     "Greco",     "Bruno",      "Gallo",
+                                 "Conti",      "De Luca",   "Mancini",    "Costa",     "Giordano",   "Rizzo",
+                                 "Lombardi",   "Moretti",   "Barbieri",   "Fontana",   "Santoro",    "Mariani",
+                                 "Rinaldi",    "Caruso",    "Ferrara",    "Galli",     "Martini",    "Leone",
+                                 "Longo",      "Gentile",   "Martinelli", "Vitale",    "Lombardo",   "Serra",
+                                 "Coppola",    "De Santis", "D'Angelo",   "Marchetti", "Parisi",     "Villa",
+                                 "Conte",      "Ferraro",   "Ferri",      "Fabbri",    "Bianco",     "Marini",
+                                 "Grasso",     "Valentini", "Messina",    "Sala",      "De Angelis", "Gatti",
+                                 "Pellegrini", "Palumbo",   "Sanna",      "Farina",    "Rizzi",      "Monti"};
+const char* const kNames[] = {"Mario",    "Anna",    "Giuseppe", "Lucia",   "Francesco",  "Chiara",    "Marco",
+                              "Elena",    "Paolo",   "Sara",     "Luca",    "Giulia",     "Andrea",    "Francesca",
+                              "Giovanni", "Maria",   "Antonio",  "Laura",   "Alessandro", "Valentina", "Matteo",
+                              "Federica", "Lorenzo", "Silvia",   "Davide",  "Martina",    "Stefano",   "Alessia",
+                              "Roberto",  "Paola",   "Simone",   "Roberta", "Fabio",      "Marta",     "Riccardo",
+                              "Elisa",    "Nicola",  "Ilaria",   "Michele", "Beatrice"};
+const char* const kJobs[] = {"Magazziniere",      "Receptionist",
+                             "Addetto vigilanza", "Cassiera",
+                             "Autista",           "Responsabile di reparto",
+                             "Addetta pulizie",   "Accoglienza clienti"};
+const char* const kWords[] = {"lunedì",  "martedì", "mattina", "pomeriggio", "festivi", "divisa", "badge",
+                              "patente", "inglese", "turni",   "notte",      "chiavi",  "scarpe", "telefono"};
+
+QString words(QRandomGenerator& rng, int count)
+{
+    QStringList w;
+    for (int i = 0; i < count; ++i)
+        w << QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
+    return w.join(QLatin1Char(' '));
+}
+
+template <typename T, size_t N>
+QString pick(QRandomGenerator& rng, const T (&list)[N])
+{
+    return QString::fromUtf8(list[rng.bounded(int(N))]);
+}
+
+QString date(QRandomGenerator& rng, int fromYear, int years)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(rng.bounded(1, 29), 2, 10, QLatin1Char('0'))
+        .arg(rng.bounded(1, 13), 2, 10, QLatin1Char('0'))
+        .arg(fromYear + rng.bounded(years));
+}
+
+void writeRegister(const QString& path, int n)
+{
+    QFile::remove(path);
+    QRandomGenerator rng(20251201);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    Record r(TSchedaLavoratore);
+    const int notices[] = {0, 15, 30, 60, 90};
+    QByteArray block;
+    for (int k = 1; k <= n; ++k) {
+        r.setText("Cognome", pick(rng, kSurnames));
+        r.setText("Nome", pick(rng, kNames));
+        QString cf;
+        for (int i = 0; i < 16; ++i)
+            cf += QChar(i >= 6 && i <= 7 ? '0' + rng.bounded(10) : 'A' + rng.bounded(26));
+        r.setText("CodFisc", cf);
+        r.setText("DataNasc", date(rng, 1960, 40));
+        r.setText("ComuneNasc", QStringLiteral("Roma"));
+        r.setText("Indirizzo", QStringLiteral("Via Nazionale %1").arg(rng.bounded(1, 300)));
+        r.setText("Familiari", words(rng, 20));
+        r.setText("Recapito", QStringLiteral("3%1").arg(rng.bounded(100000000, 999999999)));
+        r.setText("Email", QStringLiteral("lavoratore%1@posta.it").arg(k));
+        r.setText("Qualifiche", words(rng, 12));
+        r.setText("Iban", QStringLiteral("IT60X0542811101000000%1").arg(rng.bounded(100000, 999999)));
+        r.setText("Prodotti", words(rng, 10));
+        r.setText("Note", words(rng, rng.bounded(0, 8)));
+        r.setText("Codice", pick(rng, kJobs));
+        r.setText("Acquisto", QStringLiteral("Tempo determinato"));
+        r.setText("Decorrenza", date(rng, 2015, 10));
+        // Ends spread over 2024 to 2031: about one in five expiring by the
+        // pinned today.
+        r.setText("Scadenza", date(rng, 2024, 8));
+        r.setText("Preavviso", QString::number(notices[rng.bounded(5)]));
+        r.setText("Totale", QStringLiteral("%1,00").arg(rng.bounded(9000, 40000)));
+        r.setText("Rata", QStringLiteral("%1,00").arg(rng.bounded(700, 3300)));
+        block += r.bytes();
+        if (block.size() >= (8 << 20)) {
+            out.write(block);
+            block.clear();
+        }
+    }
+    out.write(block);
+    if (!out.flush())
+        qFatal("cannot write %s", qPrintable(path));
+    out.close();
+}
+}
+
+int main(int argc, char** argv)
+{
+    using namespace Bench;
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QTemporaryDir dir;
+    Program::setFolderForTests(args.size() == 3 ? args[2] : dir.path());
+    Program::setTodayForTests(QDate(2025, 6, 30));
+    const QString path = Program::path(Dipendenti::fileName());
+    const ListDescription finder = TfrmTrovaIstruttori::description();
+    const ListDescription expiring = TfrmDaRinnovare::description();
+
+    const QStringList none(finder.criteria.size());
+    QStringList surname(finder.criteria.size());
+    surname[0] = QStringLiteral("ROSS");
+
+    if (args.size() == 3 && args[0] == QLatin1String("--write")) {
+        writeRegister(path, args[1].toInt());
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == QLatin1String("--once")) {
+        const QString what = args[1];
+        qsizetype listed = 0;
+        if (what == QLatin1String("read"))
+            listed = qsizetype(plainRead(path) & 1);
+        else if (what == QLatin1String("all"))
+            listed = ListSearch::search(finder, none).size();
+        else if (what == QLatin1String("surname"))
+            listed = ListSearch::search(finder, surname).size();
+        else if (what == QLatin1String("expiring"))
+            listed = ListSearch::search(expiring, QStringList()).size();
+        else
+            return 2;
+        return listed < 0;
+    }
+    const int runs = args.size() == 1 ? std::max(1, args[0].toInt()) : 7;
+
+    std::printf("%8s %8s %11s %11s %11s %11s %6s %6s %6s %8s %8s\n", "cards", "MiB", "(a) read", "(b) all",
+                "(c) surname", "(d) expiring", "b/a", "c/a", "d/a", "n(c)", "n(d)");
+    std::printf("%8s %8s %11s %11s %11s %11s\n", "", "", "ms", "ms", "ms", "ms");
+    for (const int n : {1000, 20000, 100000}) {
+        writeRegister(path, n);
+        volatile quint64 sink = plainRead(path);  // warm cache
+        const int rounds = std::max(runs, 500000 / n);
+        std::vector<double> ta, tb, tc, td;
+        int listedAll = 0, listedSurname = 0, listedExpiring = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QStringList all, some, due;
+            ta.push_back(elapsedMs([&] { sink = sink + plainRead(path); }));
+            tb.push_back(elapsedMs([&] { all = ListSearch::search(finder, none); }));
+            tc.push_back(elapsedMs([&] { some = ListSearch::search(finder, surname); }));
+            td.push_back(elapsedMs([&] { due = ListSearch::search(expiring, QStringList()); }));
+            listedAll = int(all.size());
+            listedSurname = int(some.size());
+            listedExpiring = int(due.size());
+        }
+        if (listedAll != n)
+            qFatal("listed %d of %d", listedAll, n);
+        const double a = median(ta), b = median(tb), c = median(tc), d = median(td);
+        std::printf("%8d %8.1f %11.2f %11.2f %11.2f %11.2f %6.2f %6.2f %6.2f %8d %8d\n", n,
+                    double(n) * TSchedaLavoratore.size() / (1 << 20), a, b, c, d, b / a, c / a, d / a, listedSurname,
+                    listedExpiring);
+    }
+    QFile::remove(path);
+    return 0;
+}
