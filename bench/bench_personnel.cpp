@@ -81,15 +81,9 @@ QString date(QRandomGenerator& rng, int fromYear, int years)
 
 void writeRegister(const QString& path, int n)
 {
-    QFile::remove(path);
     QRandomGenerator rng(20251201);
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    Record r(TSchedaLavoratore);
-    const int notices[] = {0, 15, 30, 60, 90};
-    QByteArray block;
-    for (int k = 1; k <= n; ++k) {
+    Bench::writeRecords(path, TSchedaLavoratore, n, [&rng](Record& r, int k) {
+        const int notices[] = {0, 15, 30, 60, 90};
         r.setText("Cognome", pick(rng, kSurnames));
         r.setText("Nome", pick(rng, kNames));
         QString cf;
@@ -115,16 +109,7 @@ void writeRegister(const QString& path, int n)
         r.setText("Preavviso", QString::number(notices[rng.bounded(5)]));
         r.setText("Totale", QStringLiteral("%1,00").arg(rng.bounded(9000, 40000)));
         r.setText("Rata", QStringLiteral("%1,00").arg(rng.bounded(700, 3300)));
-        block += r.bytes();
-        if (block.size() >= (8 << 20)) {
-            out.write(block);
-            block.clear();
-        }
-    }
-    out.write(block);
-    if (!out.flush())
-        qFatal("cannot write %s", qPrintable(path));
-    out.close();
+    });
 }
 }
 

@@ -52,16 +52,32 @@ double statusMiB(const char* key)
 }
 }
 
-void writeArchive(const QString& path, int n)
+void writeRecords(const QString& path, const RecordSchema& schema, int n,
+                  const std::function<void(Record&, int k)>& fill)
 {
     QFile::remove(path);
-    QRandomGenerator rng(20250305);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    Record r(TSchedaOrario);
+    Record r(schema);
     QByteArray block;
     for (int k = 1; k <= n; ++k) {
+        fill(r, k);
+        block += r.bytes();
+        if (block.size() >= (8 << 20)) {
+            out.write(block);
+            block.clear();
+        }
+    }
+    out.write(block);
+    if (!out.flush())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writeArchive(const QString& path, int n)
+{
+    QRandomGenerator rng(20250305);
+    writeRecords(path, TSchedaOrario, n, [&rng](Record& r, int) {
         r.setText("Nome", words(rng, 2) + QStringLiteral(" %1").arg(rng.bounded(1000)));
         r.setText("Periodo", QStringLiteral("%1/%2/2025 - %3/%4/2025")
                                  .arg(rng.bounded(1, 29), 2, 10, QLatin1Char('0'))
@@ -77,15 +93,7 @@ void writeArchive(const QString& path, int n)
             r.setText(qPrintable(QStringLiteral("Fine") + nn), QStringLiteral("%1:00").arg(7 + s));
             r.setText(qPrintable(QStringLiteral("Attivita") + nn), words(rng, 4));
         }
-        block += r.bytes();
-        if (block.size() >= (8 << 20)) {
-            out.write(block);
-            block.clear();
-        }
-    }
-    out.write(block);
-    if (!out.flush())
-        qFatal("cannot write %s", qPrintable(path));
+    });
 }
 
 quint64 plainRead(const QString& path)

@@ -3,9 +3,17 @@
 #include <functional>
 #include <vector>
 
+class Record;
+struct RecordSchema;
+
 // What the benchmarks share: a timetable archive of made-up schemes, the
 // plain reads and writes they are held against, timing and memory figures.
 namespace Bench {
+
+// An archive of n records, each filled by fill (k from 1), written in large
+// blocks over whatever the path held.
+void writeRecords(const QString& path, const RecordSchema& schema, int n,
+                  const std::function<void(Record&, int k)>& fill);
 
 // n schemes with varied words; the same n gives the same bytes.
 void writeArchive(const QString& path, int n);

@@ -1,7 +1,6 @@
 #include "app/windows.h"
 #include "base/messages.h"
 #include "base/program.h"
-#include "common/archive_file.h"
 #include "common/list_search.h"
 #include "common/list_window.h"
 #include "common/record.h"
@@ -19,22 +18,13 @@
 // The expiring-contracts list: its line, its rule, its window.
 
 namespace {
-using Fields = QList<QPair<const char*, QString>>;
+using TestSupport::Fields;
 
-Record card(const Fields& fields)
-{
-    Record r(TSchedaLavoratore);
-    for (const auto& [name, text] : fields)
-        r.setText(name, text);
-    return r;
-}
+Record card(const Fields& fields) { return TestSupport::makeRecord(TSchedaLavoratore, fields); }
 
 void appendCards(const QString& path, const QList<Fields>& cards)
 {
-    ArchiveFile file(path, TSchedaLavoratore.size());
-    for (const Fields& c : cards)
-        file.append(card(c).bytes());
-    file.close();
+    TestSupport::appendRecords(path, TSchedaLavoratore, cards);
 }
 
 Fields contract(const QString& surname, const QString& end, const QString& notice)

@@ -1,6 +1,5 @@
 #include "base/messages.h"
 #include "base/misc.h"
-#include "common/archive_file.h"
 #include "common/export_window.h"
 #include "common/guida.h"
 #include "common/record.h"
@@ -17,19 +16,7 @@
 // export window's.
 
 namespace {
-using Fields = QList<QPair<const char*, QString>>;
-
-void appendCards(const QString& path, const QList<Fields>& cards)
-{
-    ArchiveFile file(path, TSchedaLavoratore.size());
-    for (const Fields& fields : cards) {
-        Record r(TSchedaLavoratore);
-        for (const auto& [name, text] : fields)
-            r.setText(name, text);
-        file.append(r.bytes());
-    }
-    file.close();
-}
+using TestSupport::Fields;
 
 // Every field of the card holds its own name, so that each cell shows where it comes from.
 Fields everyField(const QString& tag)
@@ -69,13 +56,15 @@ private slots:
     void goldenFile()
     {
         TestSupport::ProgramFolder folder;
-        appendCards(folder.path(Dipendenti::fileName()),
-                    {everyField(QStringLiteral("1")),
-                     {{"Cognome", "Verdi"},
-                      {"Nome", ""},
-                      {"ComuneNasc", QStringLiteral("Forlì")},
-                      {"Note", "a & b <c>"}},
-                     {{"Cognome", "  De Luca "}, {"Nome", " Anna"}, {"Iban", "IT60X0542811101000000123456"}}});
+        TestSupport::appendRecords(folder.path(Dipendenti::fileName()), TSchedaLavoratore,
+                                   {everyField(QStringLiteral("1")),
+                                    {{"Cognome", "Verdi"},
+                                     {"Nome", ""},
+                                     {"ComuneNasc", QStringLiteral("Forlì")},
+                                     {"Note", "a & b <c>"}},
+                                    {{"Cognome", "  De Luca "},
+                                     {"Nome", " Anna"},
+                                     {"Iban", "IT60X0542811101000000123456"}}});
 
         TfrmExpIstruttori w(nullptr);
         w.show();

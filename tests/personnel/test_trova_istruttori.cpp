@@ -1,6 +1,5 @@
 #include "app/windows.h"
 #include "base/messages.h"
-#include "common/archive_file.h"
 #include "common/list_search.h"
 #include "common/record.h"
 #include "daily/turni.h"
@@ -17,22 +16,13 @@
 // The worker finder and picker: its line, the daily editor's worker slots.
 
 namespace {
-using Fields = QList<QPair<const char*, QString>>;
+using TestSupport::Fields;
 
-Record card(const Fields& fields)
-{
-    Record r(TSchedaLavoratore);
-    for (const auto& [name, text] : fields)
-        r.setText(name, text);
-    return r;
-}
+Record card(const Fields& fields) { return TestSupport::makeRecord(TSchedaLavoratore, fields); }
 
 void appendCards(const QString& path, const QList<Fields>& cards)
 {
-    ArchiveFile file(path, TSchedaLavoratore.size());
-    for (const Fields& c : cards)
-        file.append(card(c).bytes());
-    file.close();
+    TestSupport::appendRecords(path, TSchedaLavoratore, cards);
 }
 
 // Runs the finder that the next action opens: fills the criteria, searches and

@@ -64,6 +64,22 @@ Record readRecord(const QString& path, const RecordSchema& schema, int n)
     return r;
 }
 
+Record makeRecord(const RecordSchema& schema, const Fields& fields)
+{
+    Record r(schema);
+    for (const auto& [name, text] : fields)
+        r.setText(name, text);
+    return r;
+}
+
+void appendRecords(const QString& path, const RecordSchema& schema, const QList<Fields>& records)
+{
+    ArchiveFile file(path, schema.size());
+    for (const Fields& fields : records)
+        file.append(makeRecord(schema, fields).bytes());
+    file.close();
+}
+
 void openYear(const QString& year, bool weekly)
 {
     QLineEdit* edit = weekly ? frmMenuRegistro->txtAnnoSet : frmMenuRegistro->txtAnnoFatture;
@@ -137,7 +153,7 @@ void putField(QByteArray& image, int offset, const QByteArray& text, int length)
 bool havePoppler()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
 PdfInfo pdfInfo(const QString& path)

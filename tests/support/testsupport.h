@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRectF>
 #include <QSizeF>
@@ -32,6 +33,12 @@ void onNextModal(std::function<void(QWidget*)> action);
 
 // Record n (from 1) of an archive file, read as the program reads it.
 Record readRecord(const QString& path, const RecordSchema& schema, int n);
+
+// Some fields of a record by name, the others left empty.
+using Fields = QList<QPair<const char*, QString>>;
+Record makeRecord(const RecordSchema& schema, const Fields& fields);
+// Appends one record per entry to an archive, created when missing.
+void appendRecords(const QString& path, const RecordSchema& schema, const QList<Fields>& records);
 
 // Opens a year's daily or weekly register through the year menu, as a user
 // does, and waits until its editor is the active window.

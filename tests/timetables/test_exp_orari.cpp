@@ -1,7 +1,6 @@
 #include "common/guida.h"
 #include "base/messages.h"
 #include "base/misc.h"
-#include "common/archive_file.h"
 #include "common/export_window.h"
 #include "common/record.h"
 #include "support/testsupport.h"
@@ -18,21 +17,14 @@
 #include <QtTest>
 #include <optional>
 
-using Fields = QList<QPair<const char*, QString>>;
+using TestSupport::Fields;
 
 namespace {
 const QString kExportName = QStringLiteral("Orari_Lavoro.xls");
 
 void appendSchemes(const QString& path, const QList<Fields>& schemes)
 {
-    ArchiveFile file(path, TSchedaOrario.size());
-    for (const Fields& fields : schemes) {
-        Record r(TSchedaOrario);
-        for (const auto& [name, text] : fields)
-            r.setText(name, text);
-        file.append(r.bytes());
-    }
-    file.close();
+    TestSupport::appendRecords(path, TSchedaOrario, schemes);
 }
 
 // The three schemes of the golden file.
