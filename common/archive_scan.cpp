@@ -8,6 +8,7 @@ namespace ArchiveScan {
 namespace {
 int partsForTests = 0;
 
+// One per core, at most eight.
 int threads()
 {
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -31,6 +32,13 @@ int parts(qint64 count, int recordSize)
     if (bytes < kSmall || threads() == 1)
         return 1;
     return int(std::clamp<qint64>(bytes / kPart, 2, 2 * threads()));
+}
+
+int shares(qint64 count, qint64 least)
+{
+    if (partsForTests > 0)
+        return partsForTests;
+    return int(std::clamp<qint64>(count / std::max<qint64>(least, 1), 1, threads()));
 }
 
 void split(qint64 count, int parts, const std::function<void(int, qint64, qint64)>& work)

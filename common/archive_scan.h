@@ -32,7 +32,10 @@ void range(const ArchiveFile& file, qint64 begin, qint64 end, Visit&& visit)
 // How many parts a scan of count records is cut into: one for a small
 // archive, several per thread for a large one.
 int parts(qint64 count, int recordSize);
-// Tests split small archives: parts() gives this many (0: its own choice).
+// How many threads share out `count` items, each taking at least `least`.
+int shares(qint64 count, qint64 least);
+// Tests split small archives: parts() and shares() give this many (0: their
+// own choice).
 void setPartsForTests(int parts);
 
 // Runs work(part, begin, end) over the parts of [0, count) on as many

@@ -243,6 +243,20 @@ public:
     }
 
     static constexpr int kWords = ListSearch::kWords;
+    quint64 firstWord(int i) const { return words_[size_t(i) * kWords]; }
+    // The first line whose first word is not below the word (sorted keys).
+    int lowerBound(quint64 word) const
+    {
+        int low = 0, high = int(sizes_.size());
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (firstWord(mid) < word)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
+    }
     void copyWords(int i, quint64* to) const { std::copy_n(words_.data() + std::ptrdiff_t(i) * kWords, kWords, to); }
 
     // The line order between line i of these keys and line j of others.
@@ -365,19 +379,13 @@ struct Listed {
 
 // Merges lists sorted each by itself into one; of equal lines, those of an
 // earlier list (earlier in the archive) come first.
-QStringList merge(std::vector<Listed>& lists)
+// Merges the lines [begin[l], end[l]) of each list into `out`, in list order.
+void mergeRange(std::vector<Listed>& lists, const std::vector<int>& begin, const std::vector<int>& end, QString* out)
 {
-    if (lists.size() == 1)
-        return std::move(lists.front().lines);
-    qsizetype total = 0;
-    for (const Listed& l : lists)
-        total += l.lines.size();
-    QStringList merged;
-    merged.reserve(total);
     // A heap of the lists by their next lines, whose keys are copied side by
     // side so that most steps compare them without reaching into the lists.
     const int count = int(lists.size());
-    std::vector<int> next(static_cast<size_t>(count), 0);
+    std::vector<int> next = begin;
     std::vector<quint64> heads(static_cast<size_t>(count) * SortKeys::kWords, 0);
     const auto before = [&](int l, int m) {
         const quint64* a = heads.data() + std::ptrdiff_t(l) * SortKeys::kWords;
@@ -400,7 +408,7 @@ QStringList merge(std::vector<Listed>& lists)
     };
     std::vector<int> heap;
     for (int l = 0; l < count; ++l)
-        if (!lists[size_t(l)].lines.isEmpty()) {
+        if (begin[size_t(l)] < end[size_t(l)]) {
             load(l);
             heap.push_back(l);
         }
@@ -408,16 +416,64 @@ QStringList merge(std::vector<Listed>& lists)
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), after);
         const int l = heap.back();
-        Listed& list = lists[size_t(l)];
         int& i = next[size_t(l)];
-        merged.append(std::move(list.lines[i++]));
-        if (i < list.lines.size()) {
+        *out++ = std::move(lists[size_t(l)].lines.data()[i++]);
+        if (i < end[size_t(l)]) {
             load(l);
             std::push_heap(heap.begin(), heap.end(), after);
         } else {
             heap.pop_back();
         }
     }
+}
+
+// Merges lists sorted each by itself into one; of equal lines, those of an
+// earlier list (earlier in the archive) come first. A long list is merged on
+// several threads, each taking the lines whose first four letters fall in
+// its range: the list order sorts by them first.
+QStringList merge(std::vector<Listed>& lists)
+{
+    if (lists.size() == 1)
+        return std::move(lists.front().lines);
+    const size_t count = lists.size();
+    qsizetype total = 0;
+    for (const Listed& l : lists)
+        total += l.lines.size();
+    QStringList merged(total);
+    QString* const out = merged.data();
+
+    // The ranges' bounds: first words sampled evenly from every list.
+    const int ranges = ArchiveScan::shares(total, 16384);
+    std::vector<quint64> bounds;
+    if (ranges > 1) {
+        std::vector<quint64> samples;
+        for (const Listed& l : lists)
+            for (int s = 0; s < 64 && !l.lines.isEmpty(); ++s)
+                samples.push_back(l.keys.firstWord(int(l.lines.size() * s / 64)));
+        std::sort(samples.begin(), samples.end());
+        for (int r = 1; r < ranges; ++r) {
+            const quint64 bound = samples[samples.size() * size_t(r) / size_t(ranges)];
+            if (bounds.empty() || bound > bounds.back())
+                bounds.push_back(bound);
+        }
+    }
+    // Where each range starts in each list, and in the merged list.
+    const size_t parts = bounds.size() + 1;
+    std::vector<std::vector<int>> starts(parts + 1, std::vector<int>(count, 0));
+    std::vector<qsizetype> at(parts + 1, 0);
+    for (size_t l = 0; l < count; ++l) {
+        starts[parts][l] = int(lists[l].lines.size());
+        for (size_t r = 1; r < parts; ++r)
+            starts[r][l] = lists[l].keys.lowerBound(bounds[r - 1]);
+    }
+    for (size_t r = 1; r <= parts; ++r)
+        for (size_t l = 0; l < count; ++l)
+            at[r] += starts[r][l] - starts[r - 1][l];
+    for (size_t r = 1; r <= parts; ++r)
+        at[r] += at[r - 1];
+    ArchiveScan::split(qint64(parts), int(parts), [&](int r, qint64, qint64) {
+        mergeRange(lists, starts[size_t(r)], starts[size_t(r) + 1], out + at[size_t(r)]);
+    });
     return merged;
 }
 
