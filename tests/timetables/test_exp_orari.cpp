@@ -1,6 +1,7 @@
 #include "common/guida.h"
 #include "base/messages.h"
 #include "base/misc.h"
+#include "common/export_file.h"
 #include "common/export_window.h"
 #include "common/record.h"
 #include "support/testsupport.h"
@@ -321,6 +322,43 @@ private slots:
         QVERIFY(
             TestSupport::readBytes(folder.path(kExportName))
                 .contains(cell(QString(50, QLatin1Char('N'))).toLatin1() + cell(QStringLiteral("Estate")).toLatin1()));
+    }
+
+    // An export of many rows is made in blocks on several threads: the file
+    // is the one the grid makes row after row, every row in its place, a
+    // typed cell in a later block included.
+    void manyRowsInOrder()
+    {
+        TestSupport::ProgramFolder folder;
+        QList<Fields> schemes;
+        for (int n = 1; n <= 1000; ++n)
+            schemes.append({{"Nome", QStringLiteral("Scheda %1").arg(n)},
+                            {"Annotazioni", n % 7 ? QStringLiteral("nota") : QStringLiteral("nota & altro")},
+                            {"Inizio02", QStringLiteral("%1:00").arg(n % 24)}});
+        appendSchemes(folder.path(Orari::fileName()), schemes);
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QAbstractItemModel* model = w.grdRecords->model();
+        QCOMPARE(model->rowCount(), 1000);
+        const int annotazioni = w.window().column(QStringLiteral("colAnnotazioni"));
+        QVERIFY(model->setData(model->index(900, annotazioni), QStringLiteral("scritta a mano")));
+
+        QList<ExportFile::Column> columns;
+        for (const ExportDescription::Column& c : w.window().description().columns)
+            columns.append({c.header, c.fileWidth});
+        QList<QStringList> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 1; c < model->columnCount(); ++c)
+                row << cellText(w.grdRecords, r, c);
+            rows << row;
+        }
+        QCOMPARE(rows.at(999).first(), QStringLiteral("Scheda 1000"));
+        QCOMPARE(rows.at(900).last(), QStringLiteral("scritta a mano"));
+
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)),
+                 ExportFile::build(QStringLiteral("Orari Lavoro"), columns, rows));
     }
 
     // No to the first question writes nothing; No to the second opens nothing.
