@@ -97,11 +97,14 @@ bool passes(const QKeyEvent* e, InputRule::Keys keys)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (keys == InputRule::Money && c == QLatin1Char(','));
 }
 
+// Rewrites the edit's text after each key released in the watched widget
+// (the edit itself, or the combo box that forwards its keys to it).
 class ReleaseFilter : public QObject {
 public:
-    ReleaseFilter(QLineEdit* edit, InputRule::Release release) : QObject(edit), edit_(edit), release_(release)
+    ReleaseFilter(QWidget* watched, QLineEdit* edit, InputRule::Release release)
+        : QObject(watched), edit_(edit), release_(release)
     {
-        edit->installEventFilter(this);
+        watched->installEventFilter(this);
     }
 
 protected:
@@ -128,14 +131,20 @@ private:
 
 void inputRule(QWidget* field, InputRule rule)
 {
-    QWidget* typed = field;
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-        typed = combo->lineEdit();
-    if (rule.keys != InputRule::AnyKey)
-        onKeyPress(typed, [keys = rule.keys](QKeyEvent* e) { return !passes(e, keys); });
-    if (rule.release != InputRule::Keep)
-        if (auto* edit = qobject_cast<QLineEdit*>(typed))
-            new ReleaseFilter(edit, rule.release);
+    // An editable combo box keeps the focus and hands the keys to its edit
+    // directly, past the edit's filters: the rule watches both.
+    QList<QWidget*> watched{field};
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) {
+        edit = combo->lineEdit();
+        watched << edit;
+    }
+    for (QWidget* w : watched) {
+        if (rule.keys != InputRule::AnyKey)
+            onKeyPress(w, [keys = rule.keys](QKeyEvent* e) { return !passes(e, keys); });
+        if (rule.release != InputRule::Keep && edit)
+            new ReleaseFilter(w, edit, rule.release);
+    }
 }
 
 void digitsOnly(QWidget* widget) { inputRule(widget, {InputRule::Digits}); }

@@ -36,10 +36,11 @@ private slots:
         TestSupport::typeText(&edit, typed);
         QCOMPARE(edit.text(), shown);
 
+        // The combo box has the focus and hands the keys to its edit.
         QComboBox combo;
         combo.setEditable(true);
         KeyHandler::inputRule(&combo, rule);
-        TestSupport::typeText(combo.lineEdit(), typed);
+        TestSupport::typeText(&combo, typed);
         QCOMPARE(combo.currentText(), shown);
     }
 
