@@ -25,6 +25,10 @@ QString of(const QWidget* control)
 void set(QWidget* control, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        // The maximum length limits typing only: what the program writes
+        // into an edit shows whole, and is cut, if at all, by the record.
+        if (text.size() > e->maxLength())
+            e->setMaxLength(text.size());
         e->setText(text);
         e->setCursorPosition(0);
     } else if (auto* l = qobject_cast<QLabel*>(control)) {

@@ -274,4 +274,38 @@ QPixmap printer(int size)
     g.drawEllipse(QPointF(s * 0.8, s * 0.46), s * 0.035, s * 0.035);  // power light
     return p;
 }
+
+// A closed envelope.
+QPixmap envelope(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QRectF body(s * 0.1, s * 0.25, s * 0.8, s * 0.52);
+    g.setPen(QPen(kBlue, s / 16.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(Qt::white);
+    g.drawRect(body);
+    g.drawPolyline(QPolygonF{body.topLeft(), QPointF(s * 0.5, s * 0.54), body.topRight()});
+    return p;
+}
+
+// A sheet with a photo box and lines, as an identity document.
+QPixmap document(int size)
+{
+    QPixmap p = canvas(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    g.setPen(QPen(kBlue, s / 18.0));
+    g.setBrush(Qt::white);
+    g.drawRoundedRect(QRectF(s * 0.08, s * 0.22, s * 0.84, s * 0.56), s / 14.0, s / 14.0);
+    g.setPen(Qt::NoPen);
+    g.setBrush(kOrange);
+    g.drawRect(QRectF(s * 0.18, s * 0.34, s * 0.22, s * 0.32));
+    g.setBrush(kBlue);
+    for (int i = 0; i < 3; ++i)
+        g.drawRect(QRectF(s * 0.48, s * (0.37 + 0.1 * i), s * 0.34, s * 0.05));
+    return p;
+}
 }

@@ -18,4 +18,6 @@ QPixmap title(const QString& text, int height);  // the program's name as a pain
 QPixmap pdf(int size);        // a sheet with a red "PDF" band
 QPixmap magnifier(int size, const QColor& rim);
 QPixmap printer(int size);
+QPixmap envelope(int size);
+QPixmap document(int size);  // an identity document
 }

@@ -3,6 +3,7 @@
 #include "base/window_events.h"
 #include "common/record_cycle.h"
 #include "base/pictures.h"
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,12 +184,13 @@ void EditorChrome::connectCycle(RecordCycle& cycle)
     WindowEvents::onShow(form_, [&cycle] { cycle.newRecord(); });
 }
 
-QWidget* EditorChrome::addFieldArea()
+QWidget* EditorChrome::addFieldArea(Qt::Orientation sections)
 {
     fieldArea_ = new QWidget(panel_);
     fieldArea_->setObjectName(QStringLiteral("shpCampi"));
     Look::solid(fieldArea_, Qt::white);
-    auto* l = new QVBoxLayout(fieldArea_);
+    QBoxLayout* l = sections == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(fieldArea_))
+                                             : new QHBoxLayout(fieldArea_);
     l->setContentsMargins(8, 8, 8, 8);
     layout_->addWidget(fieldArea_);
     hints_.clearOver(fieldArea_);
@@ -205,23 +207,79 @@ QWidget* EditorChrome::addSection(const QString& name)
     return s;
 }
 
-QLabel* EditorChrome::caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy)
+QList<QWidget*> EditorChrome::addBlockSection(const QString& name, const QList<Block>& blocks)
+{
+    auto* s = new QWidget(fieldArea_);
+    s->setObjectName(name);
+    Look::solid(s, Qt::white);
+    auto* l = new QVBoxLayout(s);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    hints_.clearOver(s);
+    QList<QWidget*> made;
+    for (const Block& b : blocks) {
+        auto* bar = new QWidget(s);
+        bar->setObjectName(b.barName);
+        Look::solid(bar, QColor(0x1F, 0x4E, 0x8C));
+        auto* barLayout = new QHBoxLayout(bar);
+        barLayout->setContentsMargins(6, 1, 6, 1);
+        QLabel* picture = Look::picture(bar, b.pictureName, b.picture);
+        picture->setStyleSheet(QStringLiteral("background: white; border-radius: 3px; padding: 1px;"));
+        barLayout->addWidget(picture);
+        barLayout->addStretch();
+        l->addWidget(bar);
+        hints_.clearOver(bar);
+        auto* block = new QWidget(s);
+        l->addWidget(block);
+        hints_.clearOver(block);
+        made << block;
+    }
+    fieldArea_->layout()->addWidget(s);
+    return made;
+}
+
+QLabel* EditorChrome::caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy,
+                              const QColor& colour)
 {
     QLabel* l = Look::label(parent, name, text);
     l->setFont(Look::verdana(10, true));
-    l->setStyleSheet(QStringLiteral("color: white;"));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     if (buddy)
         Look::setCaption(buddy, l);
     return l;
 }
 
-QLineEdit* EditorChrome::edit(QWidget* parent, const QString& name, int maxLength, bool centred)
+namespace {
+void typingLimit(QLineEdit* e, int maxLength)
+{
+    e->setMaxLength(maxLength);
+    // A longer text written by the program (ControlText) raised the limit;
+    // it comes back down as the user shortens the text.
+    QObject::connect(e, &QLineEdit::textEdited, e,
+                     [e, maxLength] { e->setMaxLength(std::max<int>(maxLength, e->text().size())); });
+}
+}
+
+QLineEdit* EditorChrome::edit(QWidget* parent, const QString& name, int maxLength, Qt::Alignment alignment)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    typingLimit(e, maxLength);
     e->setFont(Look::verdana(12, true));
-    if (centred)
-        e->setAlignment(Qt::AlignCenter);
+    e->setAlignment(alignment | Qt::AlignVCenter);
     return e;
+}
+
+QComboBox* EditorChrome::combo(QWidget* parent, const QString& name, int maxLength, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // what is typed stays as typed
+    c->setFont(Look::verdana(12, true));
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    typingLimit(c->lineEdit(), maxLength);
+    return c;
 }

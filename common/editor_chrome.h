@@ -1,10 +1,14 @@
 #pragma once
 #include "common/status_hints.h"
+#include <QColor>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -70,10 +74,19 @@ public:
     // The groups of tools, left to right, in one row.
     void addToolBar(const QList<Group>& groups);
     // The white field area shpCampi under the bar, and its sections (a
-    // gradient from dark blue to white), one under the other. The mouse over
-    // any of them clears the status line.
-    QWidget* addFieldArea();
+    // gradient from dark blue to white), one under the other or side by side.
+    // The mouse over any of them clears the status line.
+    QWidget* addFieldArea(Qt::Orientation sections = Qt::Vertical);
     QWidget* addSection(const QString& name);
+    // A white section cut into blocks, each under a blue bar that carries a
+    // small picture. Returns the blocks, for their fields; the mouse over the
+    // section, its bars or its blocks clears the status line.
+    struct Block {
+        QString barName;
+        QString pictureName;
+        QPixmap picture;
+    };
+    QList<QWidget*> addBlockSection(const QString& name, const QList<Block>& blocks);
 
     // The blue status line at the bottom, with its design text.
     void addStatusLine(const QString& designText);
@@ -83,10 +96,18 @@ public:
     // Wires the cycle's tools and a new record at every showing of the form.
     void connectCycle(RecordCycle& cycle);
 
-    // A caption label over its edit, the label as the edit's buddy.
-    static QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy);
-    // An edit of the editors: bold Verdana 12, its maximum length the field's capacity.
-    static QLineEdit* edit(QWidget* parent, const QString& name, int maxLength, bool centred = false);
+    // A caption label over its edit, the label as the edit's caption
+    // (Look::setCaption).
+    static QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy,
+                           const QColor& colour = Qt::white);
+    // An edit of the editors: bold Verdana 12, its maximum length the field's
+    // capacity. The length limits typing: a longer text that the program
+    // writes shows whole until the user shortens it.
+    static QLineEdit* edit(QWidget* parent, const QString& name, int maxLength,
+                           Qt::Alignment alignment = Qt::AlignLeft);
+    // A combo edit: an edit as above that also offers a list, and takes any
+    // text typed, in the list or not. No item is selected at first.
+    static QComboBox* combo(QWidget* parent, const QString& name, int maxLength, const QStringList& items);
 
 private:
     QWidget* form_;

@@ -9,6 +9,7 @@
 #include "common/status_hints.h"
 #include <QApplication>
 #include <QFontMetrics>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace EditorFields {
 
@@ -99,6 +101,36 @@ QLabel* registerLabel(QWidget* form)
     QLabel* l = Look::label(form, QStringLiteral("lblFile"), QString());
     l->hide();
     return l;
+}
+
+QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& schema, const QList<Field>& fields,
+                         const QColor& captionColour)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    QList<QWidget*> edits;
+    for (const Field& f : fields) {
+        const QString name = QString::fromLatin1(f.field);
+        const int maxLength = f.maxLength > 0 ? f.maxLength : schema.capacityOf(f.field);
+        QWidget* e;
+        if (f.items.isEmpty()) {
+            e = EditorChrome::edit(parent, QStringLiteral("txt") + name, maxLength, f.alignment);
+        } else {
+            QComboBox* c = EditorChrome::combo(parent, QStringLiteral("txt") + name, maxLength, f.items);
+            c->lineEdit()->setAlignment(f.alignment);
+            e = c;
+        }
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addWidget(EditorChrome::caption(parent, f.captionName, f.caption, e,
+                                                f.captionColour.isValid() ? f.captionColour : captionColour));
+        QWidget* box = FocusHighlight::wrap(e, QStringLiteral("eff") + name, f.leave);
+        column->addWidget(f.beside ? withBeside(parent, box, f.beside) : box);
+        row->addLayout(column, f.stretch);
+        edits << e;
+    }
+    rows->addLayout(row);
+    return edits;
 }
 
 void attachmentLabels(QWidget* form)

@@ -2,8 +2,10 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -13,9 +15,10 @@ class QWidget;
 class StatusHints;
 struct RecordSchema;
 
-// The field groups that the shift editors share: captions over edits, the
-// date fields and the imports, the orange column headings, the grid of slot
-// rows and the notes band.
+// The field groups of the editors: captions over edits (in a grid, or in
+// rows of fields side by side), the date fields and the imports of the shift
+// editors, the orange column headings, the grid of slot rows and the notes
+// band.
 namespace EditorFields {
 
 // A caption on an orange bar; the bar holds the caption label (navy blue
@@ -43,6 +46,25 @@ QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, co
 // scheme through openPicker.
 QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& schema, StatusHints& hints,
                      const std::function<void()>& openPicker);
+
+// One field of a row: its caption over its edit, the edit bound to the
+// record field by name ("txt" + field, its highlight "eff" + field).
+struct Field {
+    const char* field;
+    QString captionName;
+    QString caption;
+    int stretch = 1;  // the field's share of the row's width
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int maxLength = 0;                 // 0: the field's capacity
+    QStringList items = {};            // a combo edit that offers these
+    QColor captionColour = {};         // none: the row's colour
+    QWidget* beside = nullptr;         // a button at the right of the edit
+    std::function<void()> leave = {};  // runs when the edit loses the focus
+};
+// The fields side by side, each caption over its highlighted edit, as one
+// row added to `rows`. Returns the edits (and combo edits), left to right.
+QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& schema, const QList<Field>& fields,
+                         const QColor& captionColour);
 
 // The instructions section's content: the captioned edit of the field
 // "Disposizioni" with its highlight, and the decorative picture at its right.

@@ -1,12 +1,13 @@
 #include "common/focus_highlight.h"
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QVBoxLayout>
 
 namespace {
 class HighlightBox : public QWidget {
 public:
-    HighlightBox(QWidget* edit, const QString& effName)
+    HighlightBox(QWidget* edit, const QString& effName, std::function<void()> leave) : leave_(std::move(leave))
     {
         eff_ = new QFrame(this);
         eff_->setObjectName(effName);
@@ -24,17 +25,23 @@ protected:
     {
         if (event->type() == QEvent::FocusIn)
             eff_->show();
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut) {
             eff_->hide();
+            // A dialog coming up or a popup opening does not leave the edit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (leave_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                leave_();
+        }
         return false;
     }
 
 private:
     QFrame* eff_;
+    std::function<void()> leave_;
 };
 }
 
-QWidget* FocusHighlight::wrap(QWidget* edit, const QString& effName)
+QWidget* FocusHighlight::wrap(QWidget* edit, const QString& effName, std::function<void()> leave)
 {
-    return new HighlightBox(edit, effName);
+    return new HighlightBox(edit, effName, std::move(leave));
 }
