@@ -8,6 +8,7 @@
 namespace {
 const char* const kHintProperty = "statusHint";
 const char* const kClearsProperty = "statusHintClears";
+const char* const kKeepsProperty = "statusHintKeeps";
 
 class HoverFilter : public QObject {
 public:
@@ -33,7 +34,10 @@ private:
 
 // A control that speaks for itself under the pointer: one with a hint, or
 // one that takes the focus (an edit, a push button), which changes nothing.
-bool ownsThePointer(const QWidget* w) { return !StatusHints::hintOf(w).isEmpty() || w->focusPolicy() != Qt::NoFocus; }
+bool ownsThePointer(const QWidget* w)
+{
+    return !StatusHints::hintOf(w).isEmpty() || w->focusPolicy() != Qt::NoFocus || w->property(kKeepsProperty).toBool();
+}
 }
 
 QString StatusHints::hintOf(const QWidget* control) { return control->property(kHintProperty).toString(); }
@@ -66,3 +70,5 @@ void StatusHints::clearOver(QWidget* background)
         pan->clear();
     }));
 }
+
+void StatusHints::keepOver(QWidget* foreground) { foreground->setProperty(kKeepsProperty, true); }

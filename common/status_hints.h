@@ -16,6 +16,9 @@ public:
     // none (an image button), else as its description.
     void hint(QWidget* control, const QString& text);
     void clearOver(QWidget* background);
+    // A control without a hint that changes nothing under the pointer, as an
+    // edit does (a caption, an icon, the status bar, where a window says so).
+    void keepOver(QWidget* foreground);
 
     // The hint given to a control, if any.
     static QString hintOf(const QWidget* control);
