@@ -3,53 +3,22 @@
 namespace HelpTexts {
 
 namespace {
-// Paragraphs 1 to 16 of the overview: the whole system, the personnel
-// register and the timetable archive.
-QStringList overviewOpening()
+// Paragraph 1 of the overview: the whole system.
+QString overviewFirst()
 {
-    return {
-        QStringLiteral("Kalvenor è il software che permette a qualsiasi azienda, associazione, ente o istituto di "
+    return QStringLiteral("Kalvenor è il software che permette a qualsiasi azienda, associazione, ente o istituto di "
                        "programmare i turni di lavoro del proprio personale sulla base di orari di servizio definiti "
                        "in piena autonomia. Il programma è composto da tre applicazioni che dialogano tra loro: la "
                        "prima conserva i dati anagrafici e i recapiti dei lavoratori, la seconda consente di creare "
                        "uno o più schemi di orari di servizio per i diversi periodi dell'anno solare, la terza "
                        "permette di programmare i turni giornalieri o settimanali in una tabella dettagliata, "
-                       "stampata su un unico foglio A4."),
-        QStringLiteral("L'applicazione Anagrafica Lavoratori raccoglie i dati dei dipendenti e dei collaboratori. Da "
-                       "qui è possibile inviare un messaggio di posta elettronica a ciascun lavoratore e controllare la "
-                       "correttezza del codice fiscale, della partita IVA, del numero della carta di credito e del "
-                       "codice IBAN. I lavoratori registrati in anagrafica possono essere importati nelle tabelle "
-                       "durante la programmazione dei turni giornalieri."),
-        QStringLiteral("Nella scheda di ogni lavoratore trovano posto la mansione, la categoria, il livello, la "
-                       "qualifica principale e gli altri titoli, i dati di residenza, i giorni e gli orari di "
-                       "disponibilità, i numeri di telefono di casa, dell'ufficio e del cellulare, il numero di fax, "
-                       "l'indirizzo e-mail, il recapito preferenziale, il codice fiscale, la partita IVA, il documento "
-                       "di riconoscimento, la carta di credito con la relativa scadenza, l'IBAN del conto bancario, "
-                       "l'equipaggiamento assegnato, le modalità di pagamento e il campo libero \"Note\"."),
-        QStringLiteral("La scheda registra anche il contratto di lavoro: la data di assunzione e quella della prossima "
-                       "scadenza, così da poter convocare per tempo il lavoratore alla firma del nuovo contratto, il "
-                       "compenso totale, l'importo della rata e il frazionamento dei pagamenti, e i giorni di "
-                       "preavviso, cioè con quanto anticipo si desidera essere avvisati della scadenza. L'icona con il segnale di pericolo visualizza e "
-                       "stampa il riepilogo dei contratti in scadenza o già scaduti."),
-        QStringLiteral("Con il pulsante \"Allega file\" si possono collegare a ogni lavoratore fino a tre file di "
-                       "qualsiasi tipo, ad esempio il contratto firmato o la copia scansionata del documento di "
-                       "riconoscimento."),
-        QStringLiteral("Per inserire una nuova scheda premere \"Nuovo\", compilare i campi e premere \"Salva\"; alcuni "
-                       "campi sono obbligatori. Per aggiornare una scheda esistente è sufficiente richiamarla, "
-                       "apportare le modifiche e premere di nuovo \"Salva\". Le schede si richiamano con la funzione "
-                       "di ricerca oppure con le frecce di scorrimento (scheda precedente, successiva, prima e "
-                       "ultima)."),
-        QStringLiteral("Accanto ai campi del codice fiscale, del numero della carta di credito, dell'IBAN e della "
-                       "partita IVA si trovano i pulsanti che ne verificano la correttezza; per una partita IVA "
-                       "corretta viene indicato anche l'ufficio provinciale che l'ha rilasciata. Il pulsante accanto "
-                       "al campo \"E-mail\" apre il programma di posta elettronica del computer con l'indirizzo del "
-                       "lavoratore già inserito."),
-        QStringLiteral("Il pulsante \"Trova\" avvia ricerche che funzionano anche con chiavi parziali (una o più "
-                       "parole consecutive contenute nei campi) e con uno o più filtri contemporaneamente: ad esempio "
-                       "si possono elencare tutti i lavoratori che hanno determinate annotazioni, oppure quelli "
-                       "disponibili in certi giorni o a certi orari. Il riepilogo dei risultati può essere stampato."),
-        QStringLiteral("L'intero archivio dell'anagrafica può essere esportato in Microsoft Excel, mentre la singola "
-                       "scheda può essere stampata su carta."),
+                       "stampata su un unico foglio A4.");
+}
+
+// Paragraphs 10 to 16 of the overview: the timetable archive.
+QStringList overviewTimetables()
+{
+    return {
         QStringLiteral("L'applicazione Impostazione Orari conserva gli schemi degli orari di servizio e delle attività "
                        "che scandiscono i turni di lavoro nei diversi periodi dell'anno; gli schemi possono essere "
                        "importati nelle tabelle dei turni giornaliere o settimanali."),
@@ -103,8 +72,10 @@ QString overviewTitle() { return QStringLiteral("Uno sguardo a Kalvenor."); }
 
 QStringList overviewParagraphs()
 {
-    // Paragraphs 17 to 31 are the shift-calendar text itself, not a copy.
-    return overviewOpening() + calendarParagraphs() + overviewClosing();
+    // Paragraphs 2 to 9 are the personnel register's text and paragraphs 17
+    // to 31 the shift-calendar text, themselves, not copies.
+    return QStringList{overviewFirst()} + personnelParagraphs() + overviewTimetables() + calendarParagraphs()
+        + overviewClosing();
 }
 
 QString overview() { return join(overviewParagraphs()); }
@@ -199,6 +170,51 @@ QStringList timetableParagraphs()
 
 QString timetable() { return join(timetableParagraphs()); }
 
+QString personnelTitle() { return QStringLiteral("Applicazione Anagrafica Lavoratori."); }
+
+QStringList personnelParagraphs()
+{
+    return {
+        QStringLiteral("L'applicazione Anagrafica Lavoratori raccoglie i dati dei dipendenti e dei collaboratori. Da "
+                       "qui è possibile inviare un messaggio di posta elettronica a ciascun lavoratore e controllare la "
+                       "correttezza del codice fiscale, della partita IVA, del numero della carta di credito e del "
+                       "codice IBAN. I lavoratori registrati in anagrafica possono essere importati nelle tabelle "
+                       "durante la programmazione dei turni giornalieri."),
+        QStringLiteral("Nella scheda di ogni lavoratore trovano posto la mansione, la categoria, il livello, la "
+                       "qualifica principale e gli altri titoli, i dati di residenza, i giorni e gli orari di "
+                       "disponibilità, i numeri di telefono di casa, dell'ufficio e del cellulare, il numero di fax, "
+                       "l'indirizzo e-mail, il recapito preferenziale, il codice fiscale, la partita IVA, il documento "
+                       "di riconoscimento, la carta di credito con la relativa scadenza, l'IBAN del conto bancario, "
+                       "l'equipaggiamento assegnato, le modalità di pagamento e il campo libero \"Note\"."),
+        QStringLiteral("La scheda registra anche il contratto di lavoro: la data di assunzione e quella della prossima "
+                       "scadenza, così da poter convocare per tempo il lavoratore alla firma del nuovo contratto, il "
+                       "compenso totale, l'importo della rata e il frazionamento dei pagamenti, e i giorni di "
+                       "preavviso, cioè con quanto anticipo si desidera essere avvisati della scadenza. L'icona con il segnale di pericolo visualizza e "
+                       "stampa il riepilogo dei contratti in scadenza o già scaduti."),
+        QStringLiteral("Con il pulsante \"Allega file\" si possono collegare a ogni lavoratore fino a tre file di "
+                       "qualsiasi tipo, ad esempio il contratto firmato o la copia scansionata del documento di "
+                       "riconoscimento."),
+        QStringLiteral("Per inserire una nuova scheda premere \"Nuovo\", compilare i campi e premere \"Salva\"; alcuni "
+                       "campi sono obbligatori. Per aggiornare una scheda esistente è sufficiente richiamarla, "
+                       "apportare le modifiche e premere di nuovo \"Salva\". Le schede si richiamano con la funzione "
+                       "di ricerca oppure con le frecce di scorrimento (scheda precedente, successiva, prima e "
+                       "ultima)."),
+        QStringLiteral("Accanto ai campi del codice fiscale, del numero della carta di credito, dell'IBAN e della "
+                       "partita IVA si trovano i pulsanti che ne verificano la correttezza; per una partita IVA "
+                       "corretta viene indicato anche l'ufficio provinciale che l'ha rilasciata. Il pulsante accanto "
+                       "al campo \"E-mail\" apre il programma di posta elettronica del computer con l'indirizzo del "
+                       "lavoratore già inserito."),
+        QStringLiteral("Il pulsante \"Trova\" avvia ricerche che funzionano anche con chiavi parziali (una o più "
+                       "parole consecutive contenute nei campi) e con uno o più filtri contemporaneamente: ad esempio "
+                       "si possono elencare tutti i lavoratori che hanno determinate annotazioni, oppure quelli "
+                       "disponibili in certi giorni o a certi orari. Il riepilogo dei risultati può essere stampato."),
+        QStringLiteral("L'intero archivio dell'anagrafica può essere esportato in Microsoft Excel, mentre la singola "
+                       "scheda può essere stampata su carta."),
+    };
+}
+
+QString personnel() { return join(personnelParagraphs()); }
+
 QList<Topic> topics()
 {
     return {
@@ -210,6 +226,7 @@ QList<Topic> topics()
         {calendarTitle(), calendarParagraphs(),
          {{1, QStringLiteral("Calendario giornaliero")}, {8, QStringLiteral("Calendario settimanale")}}},
         {timetableTitle(), timetableParagraphs(), {}},
+        {personnelTitle(), personnelParagraphs(), {}},
     };
 }
 }

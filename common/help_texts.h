@@ -9,7 +9,8 @@
 namespace HelpTexts {
 
 // The main menu: the overview of the whole system (35 paragraphs; its
-// paragraphs 17 to 31 are the shift-calendar paragraphs).
+// paragraphs 2 to 9 are the personnel paragraphs, 17 to 31 the
+// shift-calendar paragraphs).
 QString overviewTitle();
 QString overview();
 QStringList overviewParagraphs();
@@ -18,6 +19,11 @@ QStringList overviewParagraphs();
 QString calendarTitle();
 QString calendar();
 QStringList calendarParagraphs();
+
+// The personnel editor: paragraphs 2 to 9 of the overview.
+QString personnelTitle();
+QString personnel();
+QStringList personnelParagraphs();
 
 // The timetable editor.
 QString timetableTitle();

@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(HelpTexts::overviewTitle(), QStringLiteral("Uno sguardo a Kalvenor."));
         QCOMPARE(HelpTexts::calendarTitle(), QStringLiteral("Applicazione Calendario Turni."));
         QCOMPARE(HelpTexts::timetableTitle(), QStringLiteral("Applicazione Impostazione Orari."));
+        QCOMPARE(HelpTexts::personnelTitle(), QStringLiteral("Applicazione Anagrafica Lavoratori."));
     }
 
     void paragraphCounts()
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(HelpTexts::overviewParagraphs().size(), 35);
         QCOMPARE(HelpTexts::calendarParagraphs().size(), 15);
         QCOMPARE(HelpTexts::timetableParagraphs().size(), 7);
+        QCOMPARE(HelpTexts::personnelParagraphs().size(), 8);
     }
 
     void paragraphsJoinedByOneEmptyLine()
@@ -108,6 +110,7 @@ private slots:
         checkJoined(HelpTexts::overview(), HelpTexts::overviewParagraphs());
         checkJoined(HelpTexts::calendar(), HelpTexts::calendarParagraphs());
         checkJoined(HelpTexts::timetable(), HelpTexts::timetableParagraphs());
+        checkJoined(HelpTexts::personnel(), HelpTexts::personnelParagraphs());
         QCOMPARE(HelpTexts::paragraphSeparator(), QStringLiteral("\r\n\r\n"));
     }
 
@@ -119,6 +122,11 @@ private slots:
         // No calendar paragraph appears anywhere else in the overview.
         for (const QString& p : HelpTexts::calendarParagraphs())
             QCOMPARE(overview.count(p), 1);
+    }
+
+    void overviewHoldsThePersonnelText()
+    {
+        QCOMPARE(HelpTexts::overviewParagraphs().mid(1, 8), HelpTexts::personnelParagraphs());
     }
 
     void overviewContent()
