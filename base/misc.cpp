@@ -17,9 +17,16 @@ QUrl TMisc::urlFor(const QString& target)
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
         t = t.mid(1, t.size() - 2);
     const QString lower = t.toLower();
-    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
-        || lower.startsWith(QLatin1String("mailto:")))
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))
         return QUrl(t);
+    if (lower.startsWith(QLatin1String("mailto:"))) {
+        // Everything after "mailto:" is the address: a "?" or "&" in a stored
+        // address cannot add a subject, a body or an attachment.
+        QUrl mail;
+        mail.setScheme(QStringLiteral("mailto"));
+        mail.setPath(t.mid(7), QUrl::DecodedMode);
+        return mail;
+    }
     return QUrl::fromLocalFile(t);
 }
 
