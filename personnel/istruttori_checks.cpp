@@ -14,10 +14,11 @@ QString required(const QString& what)
 
 QString noSuchDate(const QString& which, const QString& text)
 {
-    return Messages::joinSentences(
-        QStringLiteral("Attenzione: la data di ") + which + QStringLiteral(" del contratto ") + TextRules::trim(text)
-            + QStringLiteral(" non esiste."),
-        QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa."));
+    return Messages::
+        joinSentences(QStringLiteral("Attenzione: la data di ") + which + QStringLiteral(" del contratto ")
+                          + TextRules::trim(text) + QStringLiteral(" non esiste."),
+                      QStringLiteral(
+                          "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa."));
 }
 }
 
@@ -28,8 +29,7 @@ std::optional<Failure> firstFailure(const Card& card)
     if (TextRules::isBlank(card.nome))
         return Failure{Kind::Warning, required(QStringLiteral("il nome del lavoratore")), QStringLiteral("Nome")};
     if (TextRules::isBlank(card.decorrenza))
-        return Failure{Kind::Warning,
-                       required(QStringLiteral("la data di decorrenza del contratto di assunzione")),
+        return Failure{Kind::Warning, required(QStringLiteral("la data di decorrenza del contratto di assunzione")),
                        QStringLiteral("Decorrenza")};
     if (TextRules::isBlank(card.scadenza))
         return Failure{Kind::Warning, required(QStringLiteral("la data di scadenza del contratto di assunzione")),
@@ -41,13 +41,14 @@ std::optional<Failure> firstFailure(const Card& card)
         return Failure{Kind::Plain, noSuchDate(QStringLiteral("scadenza"), card.scadenza), QStringLiteral("Scadenza")};
     if (ContractDate::toDate(card.decorrenza) > ContractDate::toDate(card.scadenza))
         return Failure{Kind::Plain,
-                       Messages::joinSentences(
-                           QStringLiteral("Attenzione: la data di scadenza del contratto (")
-                               + TextRules::trim(card.scadenza)
-                               + QStringLiteral(") non può essere anteriore a quella di decorrenza (")
-                               + TextRules::trim(card.decorrenza) + QStringLiteral(")."),
-                           QStringLiteral("Per poter salvare la scheda è necessario indicare un intervallo di tempo "
-                                          "valido.")),
+                       Messages::
+                           joinSentences(QStringLiteral("Attenzione: la data di scadenza del contratto (")
+                                             + TextRules::trim(card.scadenza)
+                                             + QStringLiteral(") non può essere anteriore a quella di decorrenza (")
+                                             + TextRules::trim(card.decorrenza) + QStringLiteral(")."),
+                                         QStringLiteral(
+                                             "Per poter salvare la scheda è necessario indicare un intervallo di tempo "
+                                             "valido.")),
                        QString()};
     if (TextRules::isBlank(card.preavviso))
         return Failure{Kind::Warning, required(QStringLiteral("i giorni di preavviso")), QStringLiteral("Preavviso")};
