@@ -144,6 +144,8 @@ QString run(const QString& program, const QStringList& args)
 }
 }
 
+qint64 recordCount(const QString& path, const RecordSchema& schema) { return ArchiveFile(path, schema.size()).count(); }
+
 void putField(QByteArray& image, int offset, const QByteArray& text, int length)
 {
     image[offset] = static_cast<char>(length < 0 ? text.size() : length);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/record.h"
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -57,6 +58,9 @@ void hover(QWidget* widget);
 // window system reports it: the move reaches the widget under the pointer
 // and, when that one ignores it, the widgets behind it. The window must be shown.
 void moveMouse(QWidget* widget, QPoint at = QPoint(-1, -1));
+
+// How many records an archive file holds.
+qint64 recordCount(const QString& path, const RecordSchema& schema);
 
 // Writes a fixed-text field by hand into a record image: the length byte
 // (the text's, unless given), then the bytes.

@@ -33,15 +33,9 @@ void makeArchive(const QString& path, int count)
     }
 }
 
-Record recordAt(const QString& path, qint64 n)
-{
-    ArchiveFile file(path, TSchedaOrario.size());
-    Record r(TSchedaOrario);
-    file.readAt(n, r.bytes());
-    return r;
-}
+Record recordAt(const QString& path, qint64 n) { return TestSupport::readRecord(path, TSchedaOrario, n); }
 
-int countOf(const QString& path) { return ArchiveFile(path, TSchedaOrario.size()).count(); }
+qint64 countOf(const QString& path) { return TestSupport::recordCount(path, TSchedaOrario); }
 }
 
 class TestOrari : public QObject {
