@@ -124,6 +124,8 @@ QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& 
         column->setSpacing(0);
         column->addWidget(EditorChrome::caption(parent, f.captionName, f.caption, e,
                                                 f.captionColour.isValid() ? f.captionColour : captionColour));
+        if (auto* c = qobject_cast<QComboBox*>(e))
+            c->lineEdit()->setAccessibleName(c->accessibleName());
         QWidget* box = FocusHighlight::wrap(e, QStringLiteral("eff") + name, f.leave);
         column->addWidget(f.beside ? withBeside(parent, box, f.beside) : box);
         row->addLayout(column, f.stretch);
@@ -153,6 +155,12 @@ bool requireName(QLineEdit* txtNome)
 {
     return require(txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome "
                                            "identificativo della tabella dei turni."));
+}
+
+void showWhole(QWidget* field, int characters)
+{
+    const int text = QFontMetrics(field->font()).horizontalAdvance(QString(characters, QLatin1Char('D')));
+    field->setMinimumWidth(text + (qobject_cast<QComboBox*>(field) ? 34 : 14));
 }
 
 QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPixmap& picture)

@@ -66,6 +66,9 @@ struct Field {
 QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& schema, const QList<Field>& fields,
                          const QColor& captionColour);
 
+// Keeps a short field (a code, a date) wide enough to show that many characters.
+void showWhole(QWidget* field, int characters);
+
 // The instructions section's content: the captioned edit of the field
 // "Disposizioni" with its highlight, and the decorative picture at its right.
 QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPixmap& picture);

@@ -63,7 +63,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
 
     // The finder, the previews, the export and the expiring contracts come
     // with their own windows; until then their buttons do nothing.
-    chrome_ = std::make_unique<EditorChrome>(this, 1340);
+    chrome_ = std::make_unique<EditorChrome>(this, 1000);
     chrome_->addToolBar({
         {QStringLiteral("shpGruppo01"),
          {{Tool::New, QStringLiteral("cmdNuovo")},
@@ -108,7 +108,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
     const Qt::Alignment toRight = Qt::AlignRight;
     const QStringList prov = provinces();
 
-    chrome_->addFieldArea(Qt::Horizontal, true);
+    chrome_->addFieldArea(Qt::Horizontal);
     QList<QWidget*> chain;
     const QList<QWidget*> leftBlocks =
         chrome_->addBlockSection(QStringLiteral("shpSez01"),
@@ -198,14 +198,27 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
                nullptr,
                money("txtRata")}}},
             chain);
+    // The codes and dates show whole, however narrow the screen.
+    for (const char* name : {"txtCodFisc", "txtSesso", "txtDataNasc", "txtProvNasc", "txtIva", "txtCap", "txtProvRes",
+                             "txtIban", "txtScadeCarta", "txtDataRil", "txtDataSca", "txtDecorrenza", "txtScadenza",
+                             "txtPreavviso"}) {
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+        EditorFields::showWhole(w, TSchedaLavoratore.capacityOf(name + 3));
+    }
     for (QWidget* section :
          {findChild<QWidget*>(QStringLiteral("shpSez01")), findChild<QWidget*>(QStringLiteral("shpSez02"))}) {
         QSizePolicy policy = section->sizePolicy();
-        policy.setHorizontalStretch(section->objectName() == QLatin1String("shpSez01") ? 3 : 2);
+        policy.setHorizontalStretch(section->objectName() == QLatin1String("shpSez01") ? 2 : 1);
         section->setSizePolicy(policy);
     }
 
     chrome_->addStatusLine(QStringLiteral("Pronto per salvare una nuova scheda..."));
+    // Captions, icons and the status bar leave the status line as it is.
+    for (int n = 1; n <= 45; ++n)
+        hints.keepOver(findChild<QLabel*>(caption(n)));
+    for (int n = 1; n <= 6; ++n)
+        hints.keepOver(findChild<QLabel*>(QStringLiteral("icoBlocco0%1").arg(n)));
+    hints.keepOver(findChild<QWidget*>(QStringLiteral("shpInfo")));
     EditorFields::attachmentLabels(this);
 
     // The input rules of the card's fields.

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -69,15 +70,9 @@ void makeRegister(const QString& path, int count)
     }
 }
 
-Record recordAt(const QString& path, int n)
-{
-    ArchiveFile file(path, TSchedaLavoratore.size());
-    Record r(TSchedaLavoratore);
-    file.readAt(n, r.bytes());
-    return r;
-}
+Record recordAt(const QString& path, qint64 n) { return TestSupport::readRecord(path, TSchedaLavoratore, n); }
 
-int countOf(const QString& path) { return ArchiveFile(path, TSchedaLavoratore.size()).count(); }
+qint64 countOf(const QString& path) { return TestSupport::recordCount(path, TSchedaLavoratore); }
 
 void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 }
@@ -126,16 +121,18 @@ private slots:
             QVERIFY(combo(name)->isEditable());
         }
         // Every edit shows whole on the screen at 1366 x 768, its caption as its name.
-        auto* scroller = frmIstruttori->findChild<QScrollArea*>();
-        QVERIFY(scroller);
+        auto* page = frmIstruttori->findChild<QScrollArea*>();
+        QVERIFY(page);
         QCOMPARE(frmIstruttori->size(), QSize(1366, 768));
-        const QRect seen = QRect(scroller->viewport()->mapTo(frmIstruttori, QPoint(0, 0)), scroller->viewport()->size())
-                               .intersected(frmIstruttori->rect());
-        for (const QString& name : editNames()) {
+        QVERIFY(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible());
+        const QRect seen = frmIstruttori->rect();
+        QStringList shown = editNames();
+        shown << "shpInfo";
+        for (const QString& name : shown) {
             QWidget* w = field(name);
             QVERIFY2(w->isVisible(), qPrintable(name));
             QVERIFY2(seen.contains(QRect(w->mapTo(frmIstruttori, QPoint(0, 0)), w->size())), qPrintable(name));
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name));
+            QVERIFY2(name == QLatin1String("shpInfo") || !w->accessibleName().isEmpty(), qPrintable(name));
         }
         QCOMPARE(edit("txtCarta")->accessibleName(), QStringLiteral("Carta di credito n."));
         QCOMPARE(edit("txtTotale")->accessibleName(), QStringLiteral("Compenso totale: €"));
@@ -607,19 +604,19 @@ private slots:
         QFETCH(QString, hint);
         QLabel* panInfo = label("panInfo");
         panInfo->clear();
-        TestSupport::hover(field(control));
+        TestSupport::moveMouse(field(control));
         QCOMPARE(panInfo->text(), hint);
         QVERIFY(!field(control)->accessibleName().isEmpty());
         // The pointer over an edit, a caption, an icon or the status bar
         // leaves the text; over the bare backgrounds it clears it.
-        for (const char* keeps : {"txtNome", "lblCampo001", "icoBlocco02", "txtProvRes", "panInfo"}) {
-            QTest::mouseMove(field(QString::fromLatin1(keeps)));
+        for (const char* keeps : {"txtNome", "lblCampo001", "icoBlocco02", "txtProvRes", "panInfo", "shpInfo"}) {
+            TestSupport::moveMouse(field(QString::fromLatin1(keeps)));
             QVERIFY2(panInfo->text() == hint, keeps);
         }
         for (const char* clears : {"shpSez02", "shpBarra05", "shpGruppo03", "shpCampi", "frmIstruttori"}) {
             QWidget* w = clears == QLatin1String("frmIstruttori") ? frmIstruttori : field(QString::fromLatin1(clears));
             panInfo->setText(hint);
-            QTest::mouseMove(w, QPoint(w->width() - 2, w->height() - 2));
+            TestSupport::moveMouse(w, QPoint(w->width() - 2, w->height() - 2));
             QVERIFY2(panInfo->text().isEmpty(), clears);
         }
     }
