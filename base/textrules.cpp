@@ -25,4 +25,12 @@ QString upperAZ(const QString& s)
 bool isBlank(const QString& s) { return trim(s).isEmpty(); }
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+bool IsStrANumber(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    return true;
+}
 }

@@ -6,14 +6,6 @@ namespace {
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 int digitValue(QChar c) { return c.unicode() - '0'; }
 
-bool allDigits(const QString& text)
-{
-    for (QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return true;
-}
-
 // Values of the characters "0" to "Z" in odd and in even positions of a tax
 // code: the ten digits, the seven signs from ":" to "@" (0 in both), the
 // letters.
@@ -139,7 +131,7 @@ const std::array<VatOffice, 104> VatOfficeTable = {{
 
 bool CheckPIVA(const QString& text)
 {
-    if (text.size() != 11 || !allDigits(text))
+    if (text.size() != 11 || !TextRules::IsStrANumber(text))
         return false;
     int sum = 0;
     for (int i = 0; i < 10; i += 2)
@@ -249,7 +241,7 @@ int CalculateDigits(const QString& text)
     QString carry;
     while (start < s.size()) {
         carry += s.mid(start, pieceLength);
-        if (!allDigits(carry))
+        if (!TextRules::IsStrANumber(carry))
             return 0;
         remainder = carry.toInt() % 97;
         carry = QString::number(remainder);

@@ -14,6 +14,7 @@
 #include "common/help_texts.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
+#include "personnel/identifier_dialogs.h"
 #include "personnel/istruttori_checks.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/money_rule.h"
@@ -96,6 +97,10 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
     QToolButton* btnIban = sideButton("btnIban", check, QStringLiteral("Controlla l'IBAN."));
     QToolButton* btnCarta = sideButton("btnCarta", check, QStringLiteral("Controlla il numero di carta di credito."));
     connect(btnEmail, &QToolButton::clicked, this, &TfrmIstruttori::btnEmailClick);
+    connect(btnCodFisc, &QToolButton::clicked, this, &TfrmIstruttori::btnCodFiscClick);
+    connect(btnIva, &QToolButton::clicked, this, &TfrmIstruttori::btnIvaClick);
+    connect(btnIban, &QToolButton::clicked, this, &TfrmIstruttori::btnIbanClick);
+    connect(btnCarta, &QToolButton::clicked, this, &TfrmIstruttori::btnCartaClick);
 
     // Leaving an amount rewrites it by the money rule.
     auto money = [this](const char* name) {
@@ -285,3 +290,17 @@ void TfrmIstruttori::btnEmailClick()
 {
     TMisc::Open(QStringLiteral("\"mailto:") + TextRules::trim(edit("txtEmail")->text()) + QLatin1Char('"'));
 }
+
+// A tax code of digits only is a VAT number.
+void TfrmIstruttori::btnCodFiscClick()
+{
+    const QString t = TextRules::trim(edit("txtCodFisc")->text());
+    if (!t.isEmpty() && TextRules::IsStrANumber(t))
+        TfrmPartitaIva::open(this, t);
+    else
+        TfrmCodFisc::open(this, t);
+}
+
+void TfrmIstruttori::btnIvaClick() { TfrmPartitaIva::open(this, TextRules::trim(edit("txtIva")->text())); }
+void TfrmIstruttori::btnIbanClick() { TfrmIban::open(this, TextRules::trim(edit("txtIban")->text())); }
+void TfrmIstruttori::btnCartaClick() { TfrmCarta::open(this, TextRules::trim(edit("txtCarta")->text())); }

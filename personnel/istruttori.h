@@ -23,6 +23,10 @@ public:
     void cmdFileClick();
     void cmdGuidaClick();
     void btnEmailClick();
+    void btnCodFiscClick();
+    void btnIvaClick();
+    void btnIbanClick();
+    void btnCartaClick();
 
 private:
     bool cardChecks();

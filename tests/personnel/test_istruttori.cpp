@@ -12,6 +12,7 @@
 #include "personnel/worker_card_fixture.h"
 #include "support/testsupport.h"
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -633,6 +634,52 @@ private slots:
         edit("txtCognome")->setFocus();
         QVERIFY(!field("effRata")->isVisible());
         QVERIFY(field("effCognome")->isVisible());
+    }
+
+    // Each check button opens its check with the trimmed field; the card stays as it is.
+    void checkButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("dialogEdit");
+        QTest::addColumn<QString>("prefill");
+        QTest::newRow("tax code") << "btnCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U" << "frmCodFisc"
+                                  << "txtCodFisc" << "RSSMRA80A01H501U";
+        QTest::newRow("tax code of eleven digits") << "btnCodFisc" << "txtCodFisc" << " 12345678903 "
+                                                   << "frmPartitaIva" << "txtPartitaIva" << "12345678903";
+        QTest::newRow("empty tax code") << "btnCodFisc" << "txtCodFisc" << "  " << "frmCodFisc" << "txtCodFisc" << "";
+        QTest::newRow("VAT number") << "btnIva" << "txtIva" << "12345678903" << "frmPartitaIva" << "txtPartitaIva"
+                                    << "12345678903";
+        QTest::newRow("IBAN") << "btnIban" << "txtIban" << "IT60X0542811101000000123456" << "frmIban" << "txtIban"
+                              << "IT60X0542811101000000123456";
+        QTest::newRow("IBAN with blanks") << "btnIban" << "txtIban" << " IT60X " << "frmIban" << "txtIban" << "IT60X";
+        QTest::newRow("card number") << "btnCarta" << "txtCarta" << "4111111111111111 " << "frmCarta" << "txtNumero"
+                                     << "4111111111111111";
+    }
+    void checkButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, dialog);
+        QFETCH(QString, dialogEdit);
+        QFETCH(QString, prefill);
+        auto* e = frmIstruttori->findChild<QLineEdit*>(field);
+        e->setText(typed);
+        QString opened, shown;
+        TestSupport::onNextModal([&](QWidget* w) {
+            opened = w->objectName();
+            if (auto* d = w->findChild<QLineEdit*>(dialogEdit))
+                shown = d->text();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        click(qPrintable(button));
+        QCOMPARE(opened, dialog);
+        QCOMPARE(shown, prefill);
+        QCOMPARE(e->text(), typed);
+        QVERIFY(Messages::shown().isEmpty());
     }
 
     void emailButton_data()
