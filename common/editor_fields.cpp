@@ -220,7 +220,8 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
         for (int k = 1; k <= 12; ++k) {
             const QString field = column.field + two(k);
             QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txt") + field,
-                                              schema.capacityOf(field.toLatin1().constData()), column.centred);
+                                              schema.capacityOf(field.toLatin1().constData()),
+                                              column.centred ? Qt::AlignCenter : Qt::AlignLeft);
             e->setAccessibleName(QStringLiteral("Fascia %1, ").arg(k) + column.spoken);
             if (column.fixedWidth > 0)
                 e->setFixedWidth(column.fixedWidth);

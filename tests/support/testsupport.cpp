@@ -56,7 +56,7 @@ void onNextModal(std::function<void(QWidget*)> action)
     timer->start();
 }
 
-Record readRecord(const QString& path, const RecordSchema& schema, int n)
+Record readRecord(const QString& path, const RecordSchema& schema, qint64 n)
 {
     ArchiveFile file(path, schema.size());
     Record r(schema);

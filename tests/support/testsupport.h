@@ -33,7 +33,7 @@ private:
 void onNextModal(std::function<void(QWidget*)> action);
 
 // Record n (from 1) of an archive file, read as the program reads it.
-Record readRecord(const QString& path, const RecordSchema& schema, int n);
+Record readRecord(const QString& path, const RecordSchema& schema, qint64 n);
 
 // Some fields of a record by name, the others left empty.
 using Fields = QList<QPair<const char*, QString>>;
