@@ -14,10 +14,15 @@
 #include "common/help_texts.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
+#include "personnel/da_rinnovare.h"
+#include "personnel/exp_istruttori.h"
 #include "personnel/identifier_dialogs.h"
 #include "personnel/istruttori_checks.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/money_rule.h"
+#include "personnel/stampa_istruttore.h"
+#include "personnel/trova_istruttori.h"
+#include "personnel/worker_card.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +49,7 @@ void addRows(QWidget* block, const QList<QList<Field>>& rows, QList<QWidget*>& c
 }
 }
 
-QString TfrmIstruttori::archivePath() { return Program::path(Dipendenti::fileName()); }
+QString TfrmIstruttori::archivePath() { return WorkerCard::archivePath(); }
 
 QStringList TfrmIstruttori::provinces()
 {
@@ -62,20 +67,20 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral(" Kalvenor - Anagrafica Lavoratori"));
     setWindowState(Qt::WindowMaximized);
 
-    // The finder, the previews, the export and the expiring contracts come
-    // with their own windows; until then their buttons do nothing.
     chrome_ = std::make_unique<EditorChrome>(this, 1000);
     chrome_->addToolBar({
         {QStringLiteral("shpGruppo01"),
          {{Tool::New, QStringLiteral("cmdNuovo")},
           {Tool::Save, QStringLiteral("cmdSalva")},
-          {Tool::Find, QStringLiteral("cmdTrova")}}},
+          {Tool::Find, QStringLiteral("cmdTrova"), [this] { TfrmTrovaIstruttori::open(this, QStringLiteral("istruttori")); }}}},
         {QStringLiteral("shpGruppo02"), {{Tool::Attach, QStringLiteral("cmdFile"), [this] { cmdFileClick(); }}}},
         {QStringLiteral("shpGruppo03"),
-         {{Tool::Preview, QStringLiteral("cmdAnteprima")}, {Tool::Print, QStringLiteral("cmdStampa")}}},
+         {{Tool::Preview, QStringLiteral("cmdAnteprima"), [this] { TfrmAnteprimaIstruttore::open(this); }},
+          {Tool::Print, QStringLiteral("cmdStampa"), [this] { TfrmStampaIstruttore::open(this); }}}},
         EditorChrome::arrows(QStringLiteral("shpGruppo04")),
         {QStringLiteral("shpGruppo05"),
-         {{Tool::Export, QStringLiteral("cmdEsporta")}, {Tool::Expiring, QStringLiteral("cmdScaduti")}}},
+         {{Tool::Export, QStringLiteral("cmdEsporta"), [this] { TfrmExpIstruttori::open(this); }},
+          {Tool::Expiring, QStringLiteral("cmdScaduti"), [this] { TfrmDaRinnovare::open(this); }}}},
         {QStringLiteral("shpGruppo06"),
          {{Tool::Help, QStringLiteral("cmdGuida"), [this] { cmdGuidaClick(); }},
           {Tool::Exit, QStringLiteral("cmdEsci")}},

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -634,6 +635,63 @@ private slots:
         edit("txtCognome")->setFocus();
         QVERIFY(!field("effRata")->isVisible());
         QVERIFY(field("effCognome")->isVisible());
+    }
+
+    // Each tool opens its window owned by the editor; the card stays as it is.
+    void toolsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("find") << "cmdTrova" << "frmTrovaIstruttori";
+        QTest::newRow("attach") << "cmdFile" << "frmAllegaCartella";
+        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaIstruttore";
+        QTest::newRow("print") << "cmdStampa" << "frmStampaIstruttore";
+        QTest::newRow("export") << "cmdEsporta" << "frmExpIstruttori";
+        QTest::newRow("expiring contracts") << "cmdScaduti" << "frmDaRinnovare";
+        QTest::newRow("help") << "cmdGuida" << "frmGuida";
+    }
+    void toolsOpenTheirWindows()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, window);
+        TestSupport::ProgramFolder folder;
+        makeRegister(folder.path("Dipendenti.pro"), 2);
+        click("cmdUltimo");
+        edit("txtNote")->setText(QStringLiteral("Non salvata"));
+        QString opened;
+        QWidget* owner = nullptr;
+        TestSupport::onNextModal([&](QWidget* w) {
+            opened = w->objectName();
+            owner = w->parentWidget();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        click(qPrintable(tool));
+        QCOMPARE(opened, window);
+        QCOMPARE(owner, static_cast<QWidget*>(frmIstruttori));
+        QCOMPARE(edit("txtNote")->text(), QStringLiteral("Non salvata"));
+        QCOMPARE(position(), QStringLiteral("2"));
+    }
+
+    // A card picked in the finder shows as stored, with its number; the
+    // field rules do not run on it.
+    void finderLoadsACard()
+    {
+        TestSupport::ProgramFolder folder;
+        makeRegister(folder.path("Dipendenti.pro"), 3);
+        TestSupport::onNextModal([](QWidget* finder) {
+            QTest::keyClicks(finder->findChild<QLineEdit*>(QStringLiteral("txtCognome")), QStringLiteral("c2"));
+            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+            auto* list = finder->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            QCOMPARE(list->count(), 1);
+            TestSupport::doubleClickRow(list, 0);
+        });
+        click("cmdTrova");
+        QCOMPARE(position(), QStringLiteral("2"));
+        for (int i = 0; i < TSchedaLavoratore.count; ++i) {
+            const QString name = QString::fromLatin1(TSchedaLavoratore.fields[i].name);
+            QWidget* w = field((i < 45 ? QStringLiteral("txt") : QStringLiteral("lbl")) + name);
+            QCOMPARE(i < 45 ? textOf(w) : qobject_cast<QLabel*>(w)->text(), madeUp(i, 2));
+        }
     }
 
     // Each check button opens its check with the trimmed field; the card stays as it is.
