@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 // The expiring-contracts list: its line, its rule, its window.
@@ -171,6 +172,34 @@ private slots:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(!w.isVisible());
         QCOMPARE(Messages::shown().size(), 1);
+    }
+
+    // The editor's button opens the list filled; two cards of one line, only
+    // the first listed, both load in file order: the editor ends showing the
+    // second and its number.
+    void equalLinesLoadInFileOrder()
+    {
+        TestSupport::ProgramFolder folder;
+        Program::setTodayForTests(QDate(2025, 12, 1));
+        Fields first = contract("Rossi", "31/12/2025", "30");
+        Fields second = contract("Rossi", "31/12/2025", "0");
+        first << QPair<const char*, QString>{"Iban", "PRIMA"};
+        second << QPair<const char*, QString>{"Iban", "SECONDA"};
+        appendCards(folder.path(Dipendenti::fileName()),
+                    {first, contract("Bianchi", "01/01/2025", "0"), second, contract("Verdi", "31/12/2030", "0")});
+        QStringList listed;
+        TestSupport::onNextModal([&listed](QWidget* dialog) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            for (int row = 0; row < list->count(); ++row)
+                listed << list->item(row)->text().section(QLatin1Char(' '), 0, 0);
+            TestSupport::doubleClickRow(list, int(listed.indexOf(QStringLiteral("Rossi"))));
+        });
+        QTest::mouseClick(frmIstruttori->findChild<QToolButton*>(QStringLiteral("cmdScaduti")), Qt::LeftButton);
+        QCOMPARE(listed, (QStringList{"Bianchi", "Rossi"}));
+        QCOMPARE(frmIstruttori->findChild<QLineEdit*>(QStringLiteral("txtIban"))->text(), QStringLiteral("SECONDA"));
+        QCOMPARE(frmIstruttori->findChild<QLineEdit*>(QStringLiteral("txtPreavviso"))->text(), QStringLiteral("0"));
+        QCOMPARE(frmIstruttori->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("3"));
+        QVERIFY(!frmIstruttori->findChild<TfrmDaRinnovare*>());
     }
 };
 

@@ -114,6 +114,13 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(slot3->text(), QStringLiteral("Rossi Mario, Bianchi Anna"));
         QCOMPARE(slot4->text(), QStringLiteral("altro"));
+
+        // Not cut here: the daily record keeps its 120 characters when saved.
+        const QString held = QString(115, QLatin1Char('x'));
+        slot3->setText(held);
+        pickNext({}, QStringLiteral("Rossi"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(slot3->text(), held + QStringLiteral(", Rossi Mario"));
         QVERIFY(Messages::shown().isEmpty());
         QVERIFY(frmTurni->findChildren<TfrmTrovaIstruttori*>().isEmpty());
     }

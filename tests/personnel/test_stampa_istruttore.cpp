@@ -1,0 +1,159 @@
+#include "app/windows.h"
+#include "base/control_text.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "personnel/istruttori.h"
+#include "personnel/istruttori_record.h"
+#include "personnel/stampa_istruttore.h"
+#include "reports/record_print.h"
+#include "reports/report_printer.h"
+#include "support/testsupport.h"
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QtTest>
+
+// The worker card printed from the personnel editor: one portrait page of
+// 41 rows, the values as the editor shows them.
+
+namespace {
+QWidget* control(const QString& name) { return frmIstruttori->findChild<QWidget*>(name); }
+
+// Presses the editor's tool, then the dialog's button.
+void printThrough(const char* tool, const QString& dialogName)
+{
+    QString opened;
+    TestSupport::onNextModal([&opened](QWidget* dialog) {
+        opened = dialog->objectName();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    });
+    QTest::mouseClick(frmIstruttori->findChild<QToolButton*>(QLatin1String(tool)), Qt::LeftButton);
+    QCOMPARE(opened, dialogName);
+}
+}
+
+class TestStampaIstruttore : public QObject {
+    Q_OBJECT
+    TestSupport::ProgramFolder folder_;
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestSupport::havePoppler())
+            QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+        Messages::startRecording();
+        Startup::createWindows();
+        Program::setTodayForTests(QDate(2025, 12, 1));
+        RecordPrint::setTimeForTests(QTime(9, 30, 5));
+        ReportPrinter::setPdfOutputForTests(folder_.path(QStringLiteral("scheda.pdf")));
+    }
+    void cleanupTestCase()
+    {
+        ReportPrinter::setPdfOutputForTests(QString());
+        RecordPrint::setTimeForTests(QTime());
+        Program::setTodayForTests(QDate());
+        Startup::destroyWindows();
+    }
+
+    // A card never saved prints as the editor shows it: every row's caption
+    // and value on its line, the two joined values, no notice days.
+    void cardOnOnePage()
+    {
+        // Each edit shows its own field's name, except those that matter here.
+        for (int i = 0; i < 45; ++i) {
+            const QString field = QString::fromLatin1(TSchedaLavoratore.fields[i].name);
+            ControlText::set(control(QStringLiteral("txt") + field), field);
+        }
+        const QList<QPair<const char*, QString>> typed{{"txtCognome", QStringLiteral("  De Luca ")},
+                                                       {"txtNome", QStringLiteral(" Anna")},
+                                                       {"txtComuneNasc", QStringLiteral("Forlì ")},
+                                                       {"txtProvNasc", QStringLiteral("FC")},
+                                                       {"txtComuneRes", QStringLiteral("Roma")},
+                                                       {"txtProvRes", QString()},
+                                                       {"txtPreavviso", QStringLiteral("45")},
+                                                       {"txtNote", QString()},
+                                                       {"txtIban", QStringLiteral("<b>IT60</b>")}};
+        for (const auto& [name, text] : typed)
+            ControlText::set(control(QLatin1String(name)), text);
+
+        printThrough("cmdStampa", QStringLiteral("frmStampaIstruttore"));
+        const QString pdf = folder_.path(QStringLiteral("scheda.pdf"));
+        const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
+        QCOMPARE(info.pages, 1);
+        QVERIFY(info.size.width() < info.size.height());
+
+        // The rows in page order: the caption, then the value printed.
+        const QList<QPair<QString, QString>> rows{
+            {"Cognome e nome:", "De Luca Anna"},
+            {"Codice fiscale:", "CodFisc"},
+            {"Sesso:", "Sesso"},
+            {"Data di nascita:", "DataNasc"},
+            {"Comune di nascita:", "Forlì FC"},
+            {"Partita IVA:", "Iva"},
+            {"Via e numero civico:", "Indirizzo"},
+            {"CAP:", "Cap"},
+            {"Comune di residenza:", "Roma"},
+            {"Stato civile:", "Stato"},
+            {"Giorni e orari disponibilità:", "Familiari"},
+            {"Recapito preferenziale:", "Recapito"},
+            {"Tel. casa:", "TelCasa"},
+            {"Tel cellulare:", "TelCel"},
+            {"Tel. ufficio:", "TelUff"},
+            {"Fax:", "Fax"},
+            {"E-mail:", "Email"},
+            {"Qualifica principale:", "Qualifiche"},
+            {"Altri titoli:", "Professione"},
+            {"IBAN:", "<b>IT60</b>"},
+            {"Intestatario C/C:", "Intestatario"},
+            {"Banca:", "Banca"},
+            {"Carta di credito n.", "Carta"},
+            {"Scadenza carta di credito:", "ScadeCarta"},
+            {"Equipaggiamento assegnato:", "Prodotti"},
+            {"Modalità di pagamento:", "Pagamento"},
+            {"Note:", ""},
+            {"Tipo documento:", "TipoDoc"},
+            {"Numero documento:", "NumDoc"},
+            {"Ente di rilascio:", "EnteRil"},
+            {"Data di rilascio:", "DataRil"},
+            {"Data di scadenza:", "DataSca"},
+            {"Mansione:", "Codice"},
+            {"Categoria:", "Categoria"},
+            {"Livello:", "Zona"},
+            {"Tipo di contratto:", "Acquisto"},
+            {"Data assunzione:", "Decorrenza"},
+            {"Prossima scadenza:", "Scadenza"},
+            {"Compenso totale: €", "Totale"},
+            {"Frazionamento:", "Frazionamento"},
+            {"Importo rata: €", "Rata"},
+        };
+        QStringList expected{QStringLiteral("SCHEDA INFORMATIVA LAVORATORE")};
+        for (const auto& [caption, value] : rows)
+            expected << (value.isEmpty() ? caption : caption + QLatin1Char(' ') + value);
+        expected << QStringLiteral("Stampa eseguita in data 01/12/2025 alle ore 09:30:05");
+        QStringList printed;
+        for (const QString& line : TestSupport::pdfText(pdf).split(QLatin1Char('\n')))
+            if (!line.simplified().isEmpty())
+                printed << line.simplified();
+        QCOMPARE(printed, expected);
+        QVERIFY(!printed.join(QLatin1Char(' ')).contains(QStringLiteral("45")));
+        QVERIFY(!frmIstruttori->findChild<TfrmStampaIstruttore*>());
+    }
+
+    // The preview dialog is the same dialog with its own texts.
+    void previewDialog()
+    {
+        QString caption, button;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            caption = dialog->windowTitle();
+            button = dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        });
+        QTest::mouseClick(frmIstruttori->findChild<QToolButton*>(QStringLiteral("cmdAnteprima")), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral(" Anteprima di stampa"));
+        QCOMPARE(button, QStringLiteral("Mostra anteprima"));
+        QVERIFY(!frmIstruttori->findChild<TfrmAnteprimaIstruttore*>());
+    }
+};
+
+QTEST_MAIN(TestStampaIstruttore)
+#include "test_stampa_istruttore.moc"
