@@ -59,14 +59,16 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(panel);
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(Look::picture(panel, QStringLiteral("imgIcona"), Pictures::logo(64)));
-    titleRow->addWidget(Look::picture(panel, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 56)));
+    titleRow->addWidget(
+        Look::picture(panel, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 56)));
     titleRow->addStretch();
     QToolButton* imgGuida = Look::imageButton(panel, QStringLiteral("imgGuida"),
                                               Look::standard(QStyle::SP_DialogHelpButton), QStringLiteral("Guida"), 28);
     titleRow->addWidget(imgGuida, 0, Qt::AlignTop);
     layout->addLayout(titleRow);
 
-    QLabel* subtitle = Look::label(panel, QStringLiteral("imgSottotitolo"), QStringLiteral("Programmazione dei turni di lavoro del personale"));
+    QLabel* subtitle = Look::label(panel, QStringLiteral("imgSottotitolo"),
+                                   QStringLiteral("Programmazione dei turni di lavoro del personale"));
     subtitle->setFont(Look::verdana(13, true));
     subtitle->setStyleSheet(QStringLiteral("color: white; background-color: #1F4E8C; padding: 6px;"));
     layout->addWidget(subtitle);
@@ -74,7 +76,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
 
     const Area areas[] = {
         {QStringLiteral("Anagrafica"), QStringLiteral("ANAGRAFICA LAVORATORI"),
-         QStringLiteral("Schede del personale: dati anagrafici,\ncontratti, qualifiche e documenti."), Pictures::people(128)},
+         QStringLiteral("Schede del personale: dati anagrafici,\ncontratti, qualifiche e documenti."),
+         Pictures::people(128)},
         {QStringLiteral("Orari"), QStringLiteral("IMPOSTAZIONE ORARI"),
          QStringLiteral("Schemi degli orari di servizio\ne delle attività dei turni."), Pictures::clock(128)},
         {QStringLiteral("Calendario"), QStringLiteral("CALENDARIO TURNI"),
@@ -91,7 +94,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
         ClickableLabel* btn = clickable(panel, QStringLiteral("btn") + a.key, a.caption);
         btn->setText(a.caption);
         btn->setFont(Look::verdana(12, true));
-        btn->setStyleSheet(QStringLiteral("color: white; background-color: #F08A1C; padding: 6px; border-radius: 4px;"));
+        btn->setStyleSheet(
+            QStringLiteral("color: white; background-color: #F08A1C; padding: 6px; border-radius: 4px;"));
         ClickableLabel* inf = clickable(panel, QStringLiteral("inf") + a.key, a.caption);
         inf->setText(a.description);
         inf->setFont(Look::verdana(10));
@@ -111,8 +115,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     layout->addWidget(imgSito);
 
     auto* bottom = new QHBoxLayout;
-    QToolButton* imgCopyright = Look::imageButton(panel, QStringLiteral("imgCopyright"),
-                                                  Look::standard(QStyle::SP_MessageBoxInformation), QStringLiteral("Informazioni"), 24);
+    QToolButton* imgCopyright =
+        Look::imageButton(panel, QStringLiteral("imgCopyright"), Look::standard(QStyle::SP_MessageBoxInformation),
+                          QStringLiteral("Informazioni"), 24);
     QToolButton* imgEsci = Look::imageButton(panel, QStringLiteral("imgEsci"),
                                              Look::standard(QStyle::SP_DialogCloseButton), QStringLiteral("Esci"), 24);
     bottom->addWidget(imgCopyright);
@@ -144,10 +149,7 @@ void TfrmAvvio::imgCalendarioClick()
     hide();
 }
 
-void TfrmAvvio::imgGuidaClick()
-{
-    TfrmGuida::open(this, HelpTexts::overviewTitle(), HelpTexts::overview());
-}
+void TfrmAvvio::imgGuidaClick() { TfrmGuida::open(this, HelpTexts::overviewTitle(), HelpTexts::overview()); }
 
 void TfrmAvvio::imgCopyrightClick()
 {

@@ -22,8 +22,7 @@ const QString kFailure = QStringLiteral(
     "Si consiglia di reinstallare il software.");
 }
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
-    : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));
@@ -36,8 +35,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     title->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 40)));
     title->addStretch();
     layout->addLayout(title);
-    layout->addWidget(Look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi")));
-    layout->addWidget(Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK.")));
+    layout->addWidget(
+        Look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi")));
+    layout->addWidget(
+        Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK.")));
 
     auto* grid = new QGridLayout;
     auto addRow = [&](int row, const QString& labelName, const QString& caption, const QString& editName,
@@ -52,9 +53,12 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
         grid->addWidget(FocusHighlight::wrap(edit, effName), row, 1);
         return edit;
     };
-    txtPasswordOld = addRow(0, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia PW:"), QStringLiteral("txtPasswordOld"), QStringLiteral("effPasswordOld"));
-    txtPasswordNew = addRow(1, QStringLiteral("lblRigo06"), QStringLiteral("Nuova PW:"), QStringLiteral("txtPasswordNew"), QStringLiteral("effPasswordNew"));
-    txtConferma = addRow(2, QStringLiteral("lblRigo07"), QStringLiteral("Conferma nuova PW:"), QStringLiteral("txtConferma"), QStringLiteral("effConferma"));
+    txtPasswordOld = addRow(0, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia PW:"),
+                            QStringLiteral("txtPasswordOld"), QStringLiteral("effPasswordOld"));
+    txtPasswordNew = addRow(1, QStringLiteral("lblRigo06"), QStringLiteral("Nuova PW:"),
+                            QStringLiteral("txtPasswordNew"), QStringLiteral("effPasswordNew"));
+    txtConferma = addRow(2, QStringLiteral("lblRigo07"), QStringLiteral("Conferma nuova PW:"),
+                         QStringLiteral("txtConferma"), QStringLiteral("effConferma"));
     grid->addWidget(Look::picture(this, QStringLiteral("imgChiave"), Pictures::key(72)), 0, 2, 3, 1, Qt::AlignCenter);
     layout->addLayout(grid);
     layout->addStretch();
@@ -141,8 +145,9 @@ void TfrmCambiaPassword::cmdOKClick()
     }
     const QString newPassword = TextRules::trim(TextRules::upperAZ(txtPasswordNew->text()));
     if (!TCrypt::fitsScrambler(newPassword)) {
-        Messages::plain(this, QStringLiteral("Attenzione: la nuova password può contenere al massimo 255 caratteri, "
-                                             "scelti tra le lettere, le cifre e i simboli dell'alfabeto latino occidentale."));
+        Messages::plain(this, QStringLiteral(
+                                  "Attenzione: la nuova password può contenere al massimo 255 caratteri, "
+                                  "scelti tra le lettere, le cifre e i simboli dell'alfabeto latino occidentale."));
         txtPasswordNew->setFocus();
         return;
     }

@@ -37,16 +37,18 @@ std::unique_ptr<QTextDocument> sectionDocument(const HelpTexts::Topic& topic, QP
     doc->setDefaultFont(font(QStringLiteral("Arial"), 11));
     doc->setDocumentMargin(0);
     doc->setPageSize(body);
-    QString html = QStringLiteral(
-        "<html><body>"
-        "<h1 style=\"color:%1; font-family:Arial; font-size:20pt; font-weight:bold; margin-bottom:14pt;\">%2</h1>")
-        .arg(kCrimson.name(), topic.title.toHtmlEscaped());
+    QString html =
+        QStringLiteral(
+            "<html><body>"
+            "<h1 style=\"color:%1; font-family:Arial; font-size:20pt; font-weight:bold; margin-bottom:14pt;\">%2</h1>")
+            .arg(kCrimson.name(), topic.title.toHtmlEscaped());
     for (int i = 0; i < topic.paragraphs.size(); ++i) {
         const QString& p = topic.paragraphs[i];
         for (const auto& heading : topic.headings) {
             if (heading.first == i)
-                html += QStringLiteral("<h2 style=\"color:%1; font-family:Arial; font-size:14pt; font-weight:bold; "
-                                       "margin-top:10pt; margin-bottom:6pt;\">%2</h2>")
+                html += QStringLiteral(
+                            "<h2 style=\"color:%1; font-family:Arial; font-size:14pt; font-weight:bold; "
+                            "margin-top:10pt; margin-bottom:6pt;\">%2</h2>")
                             .arg(kBlue.name(), heading.second.toHtmlEscaped());
         }
         html += QStringLiteral("<p align=\"justify\" style=\"margin-bottom:9pt; line-height:130%;\">%1</p>")
@@ -132,13 +134,14 @@ bool write(const QString& path)
     }
     QPdfWriter writer(path);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
+                                     QPageLayout::Millimeter));
     writer.setTitle(QStringLiteral("Kalvenor - ") + kSubject);
     writer.setCreator(QStringLiteral("Kalvenor"));
 
-    const QRect page = writer.pageLayout().paintRectPixels(kResolution).translated(
-        -writer.pageLayout().paintRectPixels(kResolution).topLeft());
+    const QRect page = writer.pageLayout()
+                           .paintRectPixels(kResolution)
+                           .translated(-writer.pageLayout().paintRectPixels(kResolution).topLeft());
     const int headSpace = mm(12);
     const QRect body(page.left(), page.top() + headSpace, page.width(), page.height() - 2 * headSpace);
 

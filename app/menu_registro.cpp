@@ -48,9 +48,10 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
     band->addWidget(Look::picture(this, QStringLiteral("imgLogo03"), Pictures::calendar(56)));
     outer->addLayout(band);
 
-    QLabel* info = Look::label(this, QStringLiteral("lblInformazioni"),
-                               QStringLiteral("In questo ambiente è possibile effettuare una programmazione dei turni di lavoro "
-                                              "in base a un calendario giornaliero oppure settimanale."));
+    QLabel* info =
+        Look::label(this, QStringLiteral("lblInformazioni"),
+                    QStringLiteral("In questo ambiente è possibile effettuare una programmazione dei turni di lavoro "
+                                   "in base a un calendario giornaliero oppure settimanale."));
     info->setWordWrap(true);
     info->setFont(Look::verdana(11));
     info->setStyleSheet(QStringLiteral("color: white; background-color: #1F4E8C; padding: 8px;"));
@@ -81,9 +82,10 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
     addSection(0, QStringLiteral("icoGiornaliera"), QStringLiteral("icoCalendario01"), QStringLiteral("intAnnoFatture"),
                QStringLiteral("Programmazione turni giornaliera:"), QStringLiteral("titAnnoFatture"),
                QStringLiteral("txtAnnoFatture"), QStringLiteral("btnApriFatture"), txtAnnoFatture, btnApriFatture);
-    addSection(1, QStringLiteral("icoSettimanale"), QStringLiteral("icoCalendario02"), QStringLiteral("intAnnoRiepStats"),
-               QStringLiteral("Programmazione turni settimanale:"), QStringLiteral("Label1"),
-               QStringLiteral("txtAnnoSet"), QStringLiteral("btnApriAnnoSet"), txtAnnoSet, btnApriAnnoSet);
+    addSection(1, QStringLiteral("icoSettimanale"), QStringLiteral("icoCalendario02"),
+               QStringLiteral("intAnnoRiepStats"), QStringLiteral("Programmazione turni settimanale:"),
+               QStringLiteral("Label1"), QStringLiteral("txtAnnoSet"), QStringLiteral("btnApriAnnoSet"), txtAnnoSet,
+               btnApriAnnoSet);
     auto* centre = new QHBoxLayout;
     centre->addStretch();
     centre->addLayout(sections);
@@ -92,12 +94,12 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
     outer->addStretch();
 
     auto* bottom = new QHBoxLayout;
-    QToolButton* imgGuida = Look::imageButton(this, QStringLiteral("imgGuida"), Look::standard(QStyle::SP_DialogHelpButton),
-                                              QStringLiteral("Guida"), 32);
+    QToolButton* imgGuida = Look::imageButton(this, QStringLiteral("imgGuida"),
+                                              Look::standard(QStyle::SP_DialogHelpButton), QStringLiteral("Guida"), 32);
     imgGuida->setText(QStringLiteral("Guida"));
     imgGuida->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QToolButton* imgEsci = Look::imageButton(this, QStringLiteral("imgEsci"), Look::standard(QStyle::SP_DialogCloseButton),
-                                             QStringLiteral("Esci"), 32);
+    QToolButton* imgEsci = Look::imageButton(this, QStringLiteral("imgEsci"),
+                                             Look::standard(QStyle::SP_DialogCloseButton), QStringLiteral("Esci"), 32);
     imgEsci->setText(QStringLiteral("Esci"));
     imgEsci->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bottom->addWidget(imgGuida);
@@ -156,13 +158,11 @@ void TfrmMenuRegistro::btnApriFattureClick()
 
 void TfrmMenuRegistro::btnApriAnnoSetClick()
 {
-    openRegister(txtAnnoSet, frmSettimanale, frmSettimanale->lblFile, QStringLiteral(".set"), QStringLiteral("settimanale"));
+    openRegister(txtAnnoSet, frmSettimanale, frmSettimanale->lblFile, QStringLiteral(".set"),
+                 QStringLiteral("settimanale"));
 }
 
-void TfrmMenuRegistro::imgGuidaClick()
-{
-    TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar());
-}
+void TfrmMenuRegistro::imgGuidaClick() { TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar()); }
 
 void TfrmMenuRegistro::closeEvent(QCloseEvent* event)
 {

@@ -5,7 +5,11 @@
 #include <QWidget>
 
 namespace {
-bool& terminateFlag() { static bool f = false; return f; }
+bool& terminateFlag()
+{
+    static bool f = false;
+    return f;
+}
 }
 
 namespace Shell {

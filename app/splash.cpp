@@ -9,8 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TfrmSplash::TfrmSplash(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral(" Kalvenor"));
@@ -20,11 +19,13 @@ TfrmSplash::TfrmSplash(QWidget* owner)
     auto* logoRow = new QHBoxLayout;
     logoRow->addStretch();
     logoRow->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(180)));
-    logoRow->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 80)));
+    logoRow->addWidget(
+        Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 80)));
     logoRow->addStretch();
     layout->addStretch();
     layout->addLayout(logoRow);
-    QLabel* subtitle = Look::label(this, QStringLiteral("lblSottotitolo"), QStringLiteral("Programmazione dei turni di lavoro del personale"));
+    QLabel* subtitle = Look::label(this, QStringLiteral("lblSottotitolo"),
+                                   QStringLiteral("Programmazione dei turni di lavoro del personale"));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setFont(Look::verdana(12));
     layout->addWidget(subtitle);

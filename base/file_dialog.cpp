@@ -9,8 +9,16 @@ std::deque<FileDialog::Result>& queued()
     static std::deque<FileDialog::Result> q;
     return q;
 }
-QString& lastTitleRef() { static QString s; return s; }
-QString& lastFilterRef() { static QString s; return s; }
+QString& lastTitleRef()
+{
+    static QString s;
+    return s;
+}
+QString& lastFilterRef()
+{
+    static QString s;
+    return s;
+}
 
 // On Windows "*.*" matches every file; elsewhere a name needs a dot to match
 // it, so the pattern becomes "*" to offer every file as the filter means.

@@ -10,7 +10,11 @@ struct Recorder {
     QList<Shown> shown;
     QQueue<bool> answers;
 };
-Recorder& recorder() { static Recorder r; return r; }
+Recorder& recorder()
+{
+    static Recorder r;
+    return r;
+}
 
 bool record(Kind kind, const QString& text)
 {
@@ -53,8 +57,8 @@ bool question(QWidget* parent, const QString& text)
         Recorder& r = recorder();
         return r.answers.isEmpty() ? true : r.answers.dequeue();
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Conferma"), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Conferma"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -71,9 +75,21 @@ QString joinSentences(const QString& first, const QString& second)
     return first + QStringLiteral("\n\r\n\r") + second;
 }
 
-void startRecording() { recorder().on = true; clearShown(); }
-void stopRecording() { recorder().on = false; clearShown(); }
+void startRecording()
+{
+    recorder().on = true;
+    clearShown();
+}
+void stopRecording()
+{
+    recorder().on = false;
+    clearShown();
+}
 void setNextAnswer(bool yes) { recorder().answers.enqueue(yes); }
 QList<Shown> shown() { return recorder().shown; }
-void clearShown() { recorder().shown.clear(); recorder().answers.clear(); }
+void clearShown()
+{
+    recorder().shown.clear();
+    recorder().answers.clear();
+}
 }

@@ -3,8 +3,16 @@
 #include <QDir>
 
 namespace {
-QString& folderOverride() { static QString f; return f; }
-QDate& todayOverride() { static QDate d; return d; }
+QString& folderOverride()
+{
+    static QString f;
+    return f;
+}
+QDate& todayOverride()
+{
+    static QDate d;
+    return d;
+}
 }
 
 namespace Program {

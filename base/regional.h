@@ -6,7 +6,7 @@
 // "dd/mm/yyyy" and the decimal comma. Every date and amount conversion goes
 // through here.
 namespace Regional {
-void apply();  // once at start-up
+void apply();               // once at start-up
 QString shortDateFormat();  // Qt notation of dd/mm/yyyy
 QChar decimalSeparator();
 QString dateToText(const QDate& date);

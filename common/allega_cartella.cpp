@@ -25,8 +25,7 @@ QString fileLabel(int slot) { return QStringLiteral("lblFile") + number(slot); }
 QString descLabel(int slot) { return QStringLiteral("lblDesc") + number(slot); }
 }
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
@@ -43,10 +42,14 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     header->addWidget(imgLogo, 0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
-    lblRigo01 = Look::label(this, QStringLiteral("lblRigo01"),
-                            QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."));
-    lblRigo02 = Look::label(this, QStringLiteral("lblRigo02"),
-                            QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."));
+    lblRigo01 =
+        Look::label(this, QStringLiteral("lblRigo01"),
+                    QStringLiteral(
+                        "Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."));
+    lblRigo02 =
+        Look::label(this, QStringLiteral("lblRigo02"),
+                    QStringLiteral(
+                        "Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."));
     lblRigo03 = Look::label(this, QStringLiteral("lblRigo03"),
                             QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."));
     for (QLabel* l : {lblRigo01, lblRigo02, lblRigo03}) {
@@ -171,14 +174,9 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
 {
     const FileDialog::Result r = FileDialog::openFileName(this, fileDialogTitle(), fileDialogFilter());
     switch (r.status) {
-    case FileDialog::Result::Chosen:
-        txtFile[slot]->setText(r.fileName);
-        break;
-    case FileDialog::Result::Cancelled:
-        break;
-    case FileDialog::Result::Failed:
-        txtFile[slot]->clear();
-        break;
+    case FileDialog::Result::Chosen: txtFile[slot]->setText(r.fileName); break;
+    case FileDialog::Result::Cancelled: break;
+    case FileDialog::Result::Failed: txtFile[slot]->clear(); break;
     }
 }
 

@@ -1,10 +1,7 @@
 #include "common/clickable_label.h"
 #include <QMouseEvent>
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
-{
-    setCursor(Qt::PointingHandCursor);
-}
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -189,8 +189,8 @@ QWidget* EditorChrome::addFieldArea(Qt::Orientation sections)
     fieldArea_ = new QWidget(panel_);
     fieldArea_->setObjectName(QStringLiteral("shpCampi"));
     Look::solid(fieldArea_, Qt::white);
-    QBoxLayout* l = sections == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(fieldArea_))
-                                             : new QHBoxLayout(fieldArea_);
+    QBoxLayout* l =
+        sections == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(fieldArea_)) : new QHBoxLayout(fieldArea_);
     l->setContentsMargins(8, 8, 8, 8);
     layout_->addWidget(fieldArea_);
     hints_.clearOver(fieldArea_);

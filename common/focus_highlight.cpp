@@ -20,7 +20,11 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { eff_->setGeometry(rect()); eff_->lower(); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        eff_->setGeometry(rect());
+        eff_->lower();
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn)

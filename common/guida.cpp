@@ -15,9 +15,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-
-TfrmGuida::TfrmGuida(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
@@ -35,7 +33,8 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     band->setContentsMargins(16, 8, 16, 8);
     imgLogo = Look::picture(shpSfondo, QStringLiteral("imgLogo"), Pictures::logo(56));
     band->addWidget(imgLogo);
-    band->addWidget(Look::picture(shpSfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 44)));
+    band->addWidget(
+        Look::picture(shpSfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 44)));
     band->addStretch();
     layout->addWidget(shpSfondo);
 

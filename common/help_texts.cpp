@@ -6,13 +6,14 @@ namespace {
 // Paragraph 1 of the overview: the whole system.
 QString overviewFirst()
 {
-    return QStringLiteral("Kalvenor è il software che permette a qualsiasi azienda, associazione, ente o istituto di "
-                       "programmare i turni di lavoro del proprio personale sulla base di orari di servizio definiti "
-                       "in piena autonomia. Il programma è composto da tre applicazioni che dialogano tra loro: la "
-                       "prima conserva i dati anagrafici e i recapiti dei lavoratori, la seconda consente di creare "
-                       "uno o più schemi di orari di servizio per i diversi periodi dell'anno solare, la terza "
-                       "permette di programmare i turni giornalieri o settimanali in una tabella dettagliata, "
-                       "stampata su un unico foglio A4.");
+    return QStringLiteral(
+        "Kalvenor è il software che permette a qualsiasi azienda, associazione, ente o istituto di "
+        "programmare i turni di lavoro del proprio personale sulla base di orari di servizio definiti "
+        "in piena autonomia. Il programma è composto da tre applicazioni che dialogano tra loro: la "
+        "prima conserva i dati anagrafici e i recapiti dei lavoratori, la seconda consente di creare "
+        "uno o più schemi di orari di servizio per i diversi periodi dell'anno solare, la terza "
+        "permette di programmare i turni giornalieri o settimanali in una tabella dettagliata, "
+        "stampata su un unico foglio A4.");
 }
 
 // Paragraphs 10 to 16 of the overview: the timetable archive.
@@ -22,9 +23,10 @@ QStringList overviewTimetables()
         QStringLiteral("L'applicazione Impostazione Orari conserva gli schemi degli orari di servizio e delle attività "
                        "che scandiscono i turni di lavoro nei diversi periodi dell'anno; gli schemi possono essere "
                        "importati nelle tabelle dei turni giornaliere o settimanali."),
-        QStringLiteral("Ogni schema contiene il nome della tabella turni, il periodo di validità, la sede operativa, "
-                       "le disposizioni organizzative, l'orario di inizio e di fine di ciascun turno nelle fasce orarie "
-                       "della giornata, l'attività da svolgere in ogni turno e le annotazioni."),
+        QStringLiteral(
+            "Ogni schema contiene il nome della tabella turni, il periodo di validità, la sede operativa, "
+            "le disposizioni organizzative, l'orario di inizio e di fine di ciascun turno nelle fasce orarie "
+            "della giornata, l'attività da svolgere in ogni turno e le annotazioni."),
         QStringLiteral("Per inserire un nuovo schema premere \"Nuovo\", compilare i campi e premere \"Salva\"; il nome "
                        "della tabella turni è obbligatorio. Per aggiornare uno schema è sufficiente richiamarlo, "
                        "apportare le modifiche e premere di nuovo \"Salva\". Gli schemi si richiamano con la funzione "
@@ -33,9 +35,10 @@ QStringList overviewTimetables()
         QStringLiteral("Il pulsante \"Duplica\" è utile per registrare una tabella molto simile a una già archiviata: "
                        "visualizzare lo schema, fare clic su \"Duplica\", apportare le modifiche e salvare la nuova "
                        "scheda."),
-        QStringLiteral("Il pulsante \"Trova\" permette di impostare uno o più filtri contemporaneamente, ad esempio per "
-                       "elencare tutti gli schemi di una sede o di un periodo dell'anno; il riepilogo dei risultati può "
-                       "essere stampato."),
+        QStringLiteral(
+            "Il pulsante \"Trova\" permette di impostare uno o più filtri contemporaneamente, ad esempio per "
+            "elencare tutti gli schemi di una sede o di un periodo dell'anno; il riepilogo dei risultati può "
+            "essere stampato."),
         QStringLiteral("A ogni schema è possibile allegare uno o più file, ad esempio documenti da consegnare ai "
                        "lavoratori interessati."),
         QStringLiteral("L'intero archivio degli orari può essere esportato in Microsoft Excel, mentre la singola "
@@ -75,7 +78,7 @@ QStringList overviewParagraphs()
     // Paragraphs 2 to 9 are the personnel register's text and paragraphs 17
     // to 31 the shift-calendar text, themselves, not copies.
     return QStringList{overviewFirst()} + personnelParagraphs() + overviewTimetables() + calendarParagraphs()
-        + overviewClosing();
+           + overviewClosing();
 }
 
 QString overview() { return join(overviewParagraphs()); }
@@ -89,34 +92,40 @@ QStringList calendarParagraphs()
                        "calendario settimanale. Come primo passo occorre digitare l'anno solare di riferimento e "
                        "premere il pulsante \"Apri\" corrispondente al tipo di programmazione desiderato, giornaliera "
                        "o settimanale."),
-        QStringLiteral("La schermata giornaliera contiene il nome della tabella turni, il giorno a cui si riferisce, il "
-                       "periodo di validità degli orari di servizio, la sede operativa, le disposizioni organizzative, "
-                       "l'orario di inizio e di fine di ciascun turno nelle fasce orarie della giornata, i nominativi "
-                       "dei turnisti, le attività da svolgere in ogni turno e le annotazioni."),
-        QStringLiteral("Per creare una nuova tabella giornaliera premere \"Nuovo\", compilare i campi e premere "
-                       "\"Salva\". Gli orari di servizio e le attività possono essere importati dall'archivio degli "
-                       "orari con il pulsante a destra del campo \"Nome tabella turni\", effettuando una ricerca nella "
-                       "finestra che si apre. Allo stesso modo i nominativi dei lavoratori si importano dall'anagrafica "
-                       "con i pulsanti a destra dei campi dei turnisti; se un turno prevede più lavoratori, questi si "
-                       "importano uno alla volta, aprendo di nuovo la finestra di ricerca per ogni ulteriore lavoratore "
-                       "dello stesso campo."),
-        QStringLiteral("Per aggiornare una tabella è sufficiente richiamarla, apportare le modifiche e premere di nuovo "
-                       "\"Salva\". Le tabelle si richiamano con la funzione di ricerca oppure con le frecce di "
-                       "scorrimento (tabella precedente, successiva, prima e ultima)."),
+        QStringLiteral(
+            "La schermata giornaliera contiene il nome della tabella turni, il giorno a cui si riferisce, il "
+            "periodo di validità degli orari di servizio, la sede operativa, le disposizioni organizzative, "
+            "l'orario di inizio e di fine di ciascun turno nelle fasce orarie della giornata, i nominativi "
+            "dei turnisti, le attività da svolgere in ogni turno e le annotazioni."),
+        QStringLiteral(
+            "Per creare una nuova tabella giornaliera premere \"Nuovo\", compilare i campi e premere "
+            "\"Salva\". Gli orari di servizio e le attività possono essere importati dall'archivio degli "
+            "orari con il pulsante a destra del campo \"Nome tabella turni\", effettuando una ricerca nella "
+            "finestra che si apre. Allo stesso modo i nominativi dei lavoratori si importano dall'anagrafica "
+            "con i pulsanti a destra dei campi dei turnisti; se un turno prevede più lavoratori, questi si "
+            "importano uno alla volta, aprendo di nuovo la finestra di ricerca per ogni ulteriore lavoratore "
+            "dello stesso campo."),
+        QStringLiteral(
+            "Per aggiornare una tabella è sufficiente richiamarla, apportare le modifiche e premere di nuovo "
+            "\"Salva\". Le tabelle si richiamano con la funzione di ricerca oppure con le frecce di "
+            "scorrimento (tabella precedente, successiva, prima e ultima)."),
         QStringLiteral("Il pulsante \"Duplica\" è utile per registrare una tabella molto simile a una già archiviata: "
                        "visualizzare la tabella, fare clic su \"Duplica\", apportare le modifiche e salvare la nuova "
                        "scheda."),
-        QStringLiteral("Il pulsante \"Trova\" permette di impostare uno o più filtri contemporaneamente, ad esempio per "
-                       "elencare tutte le tabelle in cui il primo turno è assegnato a un certo lavoratore, oppure gli "
-                       "orari di servizio di una sede; il riepilogo dei risultati può essere stampato."),
-        QStringLiteral("A ogni tabella giornaliera è possibile allegare uno o più file, ad esempio documenti relativi a "
-                       "quella giornata di lavoro."),
+        QStringLiteral(
+            "Il pulsante \"Trova\" permette di impostare uno o più filtri contemporaneamente, ad esempio per "
+            "elencare tutte le tabelle in cui il primo turno è assegnato a un certo lavoratore, oppure gli "
+            "orari di servizio di una sede; il riepilogo dei risultati può essere stampato."),
+        QStringLiteral(
+            "A ogni tabella giornaliera è possibile allegare uno o più file, ad esempio documenti relativi a "
+            "quella giornata di lavoro."),
         QStringLiteral("L'intero archivio delle tabelle giornaliere può essere esportato in Microsoft Excel, mentre la "
                        "singola tabella può essere visualizzata in anteprima di stampa o stampata su un foglio A4."),
-        QStringLiteral("La schermata settimanale contiene il nome della tabella turni, il primo e l'ultimo giorno della "
-                       "settimana, la sede operativa, le disposizioni organizzative, l'orario di inizio e di fine di "
-                       "ciascun turno nelle fasce orarie dei giorni dal lunedì alla domenica, i nominativi dei turnisti "
-                       "e le annotazioni."),
+        QStringLiteral(
+            "La schermata settimanale contiene il nome della tabella turni, il primo e l'ultimo giorno della "
+            "settimana, la sede operativa, le disposizioni organizzative, l'orario di inizio e di fine di "
+            "ciascun turno nelle fasce orarie dei giorni dal lunedì alla domenica, i nominativi dei turnisti "
+            "e le annotazioni."),
         QStringLiteral("Per creare una nuova tabella settimanale premere \"Nuovo\", compilare i campi e premere "
                        "\"Salva\". Gli orari di servizio possono essere importati dall'archivio degli orari con il "
                        "pulsante a destra del campo \"Nome tabella turni\", effettuando una ricerca nella finestra che "
@@ -129,8 +138,9 @@ QStringList calendarParagraphs()
                        "modifiche e salvare la nuova scheda."),
         QStringLiteral("Il pulsante \"Trova\" permette di elencare, ad esempio, tutte le tabelle con determinate "
                        "annotazioni o relative a una certa sede; il riepilogo dei risultati può essere stampato."),
-        QStringLiteral("A ogni tabella settimanale è possibile allegare uno o più file, ad esempio documenti relativi a "
-                       "quella settimana di lavoro."),
+        QStringLiteral(
+            "A ogni tabella settimanale è possibile allegare uno o più file, ad esempio documenti relativi a "
+            "quella settimana di lavoro."),
         QStringLiteral("La singola tabella settimanale può essere visualizzata in anteprima di stampa o stampata su un "
                        "foglio A4."),
     };
@@ -147,9 +157,10 @@ QStringList timetableParagraphs()
                        "e delle attività che scandiscono i turni di lavoro nei diversi periodi dell'anno. Gli schemi "
                        "possono essere importati nelle tabelle dei turni giornaliere e settimanali, per compilarle più "
                        "velocemente."),
-        QStringLiteral("Ogni schema contiene il nome della tabella turni, il periodo di validità, la sede operativa, "
-                       "le disposizioni organizzative, l'orario di inizio e di fine di ciascun turno nelle fasce orarie "
-                       "della giornata, l'attività da svolgere in ogni turno ed eventuali annotazioni."),
+        QStringLiteral(
+            "Ogni schema contiene il nome della tabella turni, il periodo di validità, la sede operativa, "
+            "le disposizioni organizzative, l'orario di inizio e di fine di ciascun turno nelle fasce orarie "
+            "della giornata, l'attività da svolgere in ogni turno ed eventuali annotazioni."),
         QStringLiteral("Per inserire un nuovo schema premere \"Nuovo\", compilare i campi e premere \"Salva\"; il nome "
                        "della tabella turni è obbligatorio. Per aggiornare uno schema è sufficiente richiamarlo, "
                        "apportare le modifiche e premere di nuovo \"Salva\". Gli schemi si richiamano con la funzione "
@@ -158,13 +169,15 @@ QStringList timetableParagraphs()
         QStringLiteral("Il pulsante \"Duplica\" è utile per registrare un orario molto simile a uno già archiviato: "
                        "visualizzare lo schema, fare clic su \"Duplica\", apportare le modifiche e salvare la nuova "
                        "scheda."),
-        QStringLiteral("Il pulsante \"Trova\" permette di impostare uno o più filtri contemporaneamente, ad esempio per "
-                       "elencare tutti gli orari di una sede o di un periodo dell'anno; il riepilogo dei risultati può "
-                       "essere stampato."),
+        QStringLiteral(
+            "Il pulsante \"Trova\" permette di impostare uno o più filtri contemporaneamente, ad esempio per "
+            "elencare tutti gli orari di una sede o di un periodo dell'anno; il riepilogo dei risultati può "
+            "essere stampato."),
         QStringLiteral("A ogni scheda degli orari è possibile allegare uno o più file, ad esempio documenti da "
                        "consegnare ai lavoratori impegnati in quei turni."),
-        QStringLiteral("L'intero archivio degli orari può essere esportato in Microsoft Excel, mentre il singolo orario "
-                       "può essere stampato su un foglio A4."),
+        QStringLiteral(
+            "L'intero archivio degli orari può essere esportato in Microsoft Excel, mentre il singolo orario "
+            "può essere stampato su un foglio A4."),
     };
 }
 
@@ -175,11 +188,12 @@ QString personnelTitle() { return QStringLiteral("Applicazione Anagrafica Lavora
 QStringList personnelParagraphs()
 {
     return {
-        QStringLiteral("L'applicazione Anagrafica Lavoratori raccoglie i dati dei dipendenti e dei collaboratori. Da "
-                       "qui è possibile inviare un messaggio di posta elettronica a ciascun lavoratore e controllare la "
-                       "correttezza del codice fiscale, della partita IVA, del numero della carta di credito e del "
-                       "codice IBAN. I lavoratori registrati in anagrafica possono essere importati nelle tabelle "
-                       "durante la programmazione dei turni giornalieri."),
+        QStringLiteral(
+            "L'applicazione Anagrafica Lavoratori raccoglie i dati dei dipendenti e dei collaboratori. Da "
+            "qui è possibile inviare un messaggio di posta elettronica a ciascun lavoratore e controllare la "
+            "correttezza del codice fiscale, della partita IVA, del numero della carta di credito e del "
+            "codice IBAN. I lavoratori registrati in anagrafica possono essere importati nelle tabelle "
+            "durante la programmazione dei turni giornalieri."),
         QStringLiteral("Nella scheda di ogni lavoratore trovano posto la mansione, la categoria, il livello, la "
                        "qualifica principale e gli altri titoli, i dati di residenza, i giorni e gli orari di "
                        "disponibilità, i numeri di telefono di casa, dell'ufficio e del cellulare, il numero di fax, "
@@ -189,7 +203,8 @@ QStringList personnelParagraphs()
         QStringLiteral("La scheda registra anche il contratto di lavoro: la data di assunzione e quella della prossima "
                        "scadenza, così da poter convocare per tempo il lavoratore alla firma del nuovo contratto, il "
                        "compenso totale, l'importo della rata e il frazionamento dei pagamenti, e i giorni di "
-                       "preavviso, cioè con quanto anticipo si desidera essere avvisati della scadenza. L'icona con il segnale di pericolo visualizza e "
+                       "preavviso, cioè con quanto anticipo si desidera essere avvisati della scadenza. L'icona con il "
+                       "segnale di pericolo visualizza e "
                        "stampa il riepilogo dei contratti in scadenza o già scaduti."),
         QStringLiteral("Con il pulsante \"Allega file\" si possono collegare a ogni lavoratore fino a tre file di "
                        "qualsiasi tipo, ad esempio il contratto firmato o la copia scansionata del documento di "
@@ -218,12 +233,14 @@ QString personnel() { return join(personnelParagraphs()); }
 QList<Topic> topics()
 {
     return {
-        {overviewTitle(), overviewParagraphs(),
+        {overviewTitle(),
+         overviewParagraphs(),
          {{1, QStringLiteral("Anagrafica Lavoratori")},
           {9, QStringLiteral("Impostazione Orari")},
           {16, QStringLiteral("Calendario Turni")},
           {31, QStringLiteral("Rete locale, chiavetta USB e password")}}},
-        {calendarTitle(), calendarParagraphs(),
+        {calendarTitle(),
+         calendarParagraphs(),
          {{1, QStringLiteral("Calendario giornaliero")}, {8, QStringLiteral("Calendario settimanale")}}},
         {timetableTitle(), timetableParagraphs(), {}},
         {personnelTitle(), personnelParagraphs(), {}},

@@ -10,8 +10,9 @@
 namespace {
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QObject* parent, std::function<bool(QKeyEvent*)> handler)
-        : QObject(parent), handler_(std::move(handler)) {}
+    KeyFilter(QObject* parent, std::function<bool(QKeyEvent*)> handler) : QObject(parent), handler_(std::move(handler))
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -34,10 +35,7 @@ void onKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
     widget->installEventFilter(new KeyFilter(widget, std::move(handler)));
 }
 
-bool isReturn(const QKeyEvent* event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
+bool isReturn(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
 void onReturn(QWidget* widget, std::function<void()> action)
 {
@@ -84,11 +82,15 @@ namespace {
 bool passes(const QKeyEvent* e, InputRule::Keys keys)
 {
     switch (e->key()) {
-    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab: case Qt::Key_Backtab:
-        return true;
-    default:
-        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: break;
     }
     const QString t = e->text();
     if (t.size() != 1)

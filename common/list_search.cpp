@@ -514,15 +514,17 @@ void search(const ListDescription& description, const QStringList& criterionText
     const auto listPart = [&](const ArchiveFile& file, qint64 begin, qint64 end, Listed& listed) {
         if (filtered) {
             Record record(schema);
-            listRange(file, layout, begin, end, false,
-                      [&](const char* bytes) {
-                          record.bytes() = QByteArray::fromRawData(bytes, schema.size());
-                          return description.filter(record);
-                      },
-                      listed);
+            listRange(
+                file, layout, begin, end, false,
+                [&](const char* bytes) {
+                    record.bytes() = QByteArray::fromRawData(bytes, schema.size());
+                    return description.filter(record);
+                },
+                listed);
         } else {
-            listRange(file, layout, begin, end, required == 0,
-                      [&](const char* bytes) { return criteria.occurring(bytes) >= required; }, listed);
+            listRange(
+                file, layout, begin, end, required == 0,
+                [&](const char* bytes) { return criteria.occurring(bytes) >= required; }, listed);
         }
     };
     // Each part is sorted by the thread that lists it; the parts are merged

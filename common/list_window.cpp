@@ -81,8 +81,7 @@ public:
 };
 }
 
-ListWindow::ListWindow(QDialog* form, ListDescription description)
-    : form_(form), description_(std::move(description))
+ListWindow::ListWindow(QDialog* form, ListDescription description) : form_(form), description_(std::move(description))
 {
     form_->setWindowTitle(description_.caption);
     form_->setFixedSize(862, 560);
@@ -128,9 +127,11 @@ void ListWindow::buildCriteriaPanel()
     righe->addWidget(text(spiega, QStringLiteral("lblRigo04"),
                           QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
                                          "schede da trovare e premere il pulsante Cerca.")));
-    righe->addWidget(text(spiega, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
-    righe->addWidget(text(spiega, QStringLiteral("lblRigo06"),
-                          QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+    righe->addWidget(
+        text(spiega, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    righe->addWidget(
+        text(spiega, QStringLiteral("lblRigo06"),
+             QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
     spiegaLayout->addLayout(righe, 1);
     layout->addWidget(spiega);
 
@@ -140,7 +141,8 @@ void ListWindow::buildCriteriaPanel()
     auto* icons = new QVBoxLayout;
     for (int i = 1; i <= 3; ++i) {
         icons->addStretch();
-        icons->addWidget(Look::picture(sfondoCampi, QStringLiteral("icoTrova0%1").arg(i), Pictures::magnifier(32, Qt::white)));
+        icons->addWidget(
+            Look::picture(sfondoCampi, QStringLiteral("icoTrova0%1").arg(i), Pictures::magnifier(32, Qt::white)));
     }
     icons->addStretch();
     sfondoLayout->addLayout(icons);
@@ -167,7 +169,8 @@ void ListWindow::buildCriteriaPanel()
     layout->addWidget(sfondoCampi, 1);
 
     auto* bottom = new QHBoxLayout;
-    lblAttendere_ = text(panAvvio_, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), 11, true);
+    lblAttendere_ = text(panAvvio_, QStringLiteral("lblAttendere"),
+                         QStringLiteral("Ricerca schede in corso. Attendere..."), 11, true);
     lblAttendere_->setWordWrap(false);
     Look::setTextColour(lblAttendere_, kDarkCyan);
     // Hidden without giving up its place, so that the buttons stay put.
@@ -211,7 +214,8 @@ void ListWindow::buildResultsPanel()
     auto* banner = new QHBoxLayout(sfondo);
     banner->setContentsMargins(8, 4, 8, 4);
     banner->addWidget(Look::picture(sfondo, QStringLiteral("imgLogo"), Pictures::logo(36)));
-    banner->addWidget(Look::picture(sfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 32)));
+    banner->addWidget(
+        Look::picture(sfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 32)));
     banner->addStretch();
     layout->addWidget(sfondo);
 
@@ -253,8 +257,9 @@ void ListWindow::buildResultsPanel()
     listaLayout->addWidget(lstRecords_);
     layout->addWidget(lista, 1);
 
-    QLabel* rigo03 = text(panContainer_, QStringLiteral("lblRigo03"),
-                          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), 10, true);
+    QLabel* rigo03 =
+        text(panContainer_, QStringLiteral("lblRigo03"),
+             QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), 10, true);
     Look::setTextColour(rigo03, kCrimson);
     layout->addWidget(rigo03);
 
@@ -287,7 +292,7 @@ void ListWindow::buildResultsPanel()
 bool ListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick
-               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lstRecordsDblClick();
         return true;
     }

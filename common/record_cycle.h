@@ -17,10 +17,10 @@ class RecordCycle : public QObject {
 public:
     struct Description {
         const RecordSchema* schema = nullptr;
-        std::function<QString()> archivePath;    // asked at every operation
-        std::function<bool()> requiredFields;    // shows its own warning; false stops the save
-        std::function<void()> afterNewRecord;    // defaults of a new record, if any
-        QWidget* firstField = nullptr;           // focused by New and Duplicate
+        std::function<QString()> archivePath;  // asked at every operation
+        std::function<bool()> requiredFields;  // shows its own warning; false stops the save
+        std::function<void()> afterNewRecord;  // defaults of a new record, if any
+        QWidget* firstField = nullptr;         // focused by New and Duplicate
     };
 
     // The form's controls are found by the fields' names; lblPosizione holds

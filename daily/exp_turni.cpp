@@ -25,8 +25,8 @@ ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)
     };
     d.columns << ExportValues::slotColumns(QStringLiteral("colTurnista"), QStringLiteral("Turnista %1"),
                                            QStringLiteral("Lavoratore"), 250, 250);
-    d.columns.append({QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false,
-                      field("Annotazioni"), 350});
+    d.columns.append(
+        {QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false, field("Annotazioni"), 350});
 
     d.helpTitle = QStringLiteral("Esportazione archivio turni di lavoro in Microsoft Excel.");
     d.helpParagraphs = {

@@ -2,16 +2,17 @@
 #include "common/record_schema.h"
 
 // One daily shift table of a year's register ("YYYY.ore").
-#define KALVENOR_WORKERS                                                                                  \
-    {"Lavoratore01", 120}, {"Lavoratore02", 120}, {"Lavoratore03", 120}, {"Lavoratore04", 120},       \
-        {"Lavoratore05", 120}, {"Lavoratore06", 120}, {"Lavoratore07", 120}, {"Lavoratore08", 120},   \
-        {"Lavoratore09", 120}, {"Lavoratore10", 120}, {"Lavoratore11", 120}, {"Lavoratore12", 120}
+#define KALVENOR_WORKERS                                                                                               \
+    {"Lavoratore01", 120}, {"Lavoratore02", 120}, {"Lavoratore03", 120}, {"Lavoratore04", 120}, {"Lavoratore05", 120}, \
+        {"Lavoratore06", 120}, {"Lavoratore07", 120}, {"Lavoratore08", 120}, {"Lavoratore09", 120},                    \
+        {"Lavoratore10", 120}, {"Lavoratore11", 120},                                                                  \
+    {                                                                                                                  \
+        "Lavoratore12", 120                                                                                            \
+    }
 
 inline constexpr FieldSpec kSchedaTurniFields[] = {
-    {"Nome", 50}, {"Data", 10}, {"Periodo", 50}, {"Sede", 50}, {"Disposizioni", 250}, {"Annotazioni", 250},
-    KALVENOR_TWELVE_SLOTS,
-    KALVENOR_WORKERS,
-    KALVENOR_ATTACHMENTS,
+    {"Nome", 50},         {"Data", 10},          {"Periodo", 50},  {"Sede", 50},         {"Disposizioni", 250},
+    {"Annotazioni", 250}, KALVENOR_TWELVE_SLOTS, KALVENOR_WORKERS, KALVENOR_ATTACHMENTS,
 };
 inline constexpr RecordSchema TSchedaTurni = makeSchema(kSchedaTurniFields);
 

@@ -72,7 +72,8 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
         {QStringLiteral("shpGruppo01"),
          {{Tool::New, QStringLiteral("cmdNuovo")},
           {Tool::Save, QStringLiteral("cmdSalva")},
-          {Tool::Find, QStringLiteral("cmdTrova"), [this] { TfrmTrovaIstruttori::open(this, QStringLiteral("istruttori")); }}}},
+          {Tool::Find, QStringLiteral("cmdTrova"),
+           [this] { TfrmTrovaIstruttori::open(this, QStringLiteral("istruttori")); }}}},
         {QStringLiteral("shpGruppo02"), {{Tool::Attach, QStringLiteral("cmdFile"), [this] { cmdFileClick(); }}}},
         {QStringLiteral("shpGruppo03"),
          {{Tool::Preview, QStringLiteral("cmdAnteprima"), [this] { TfrmAnteprimaIstruttore::open(this); }},
@@ -209,9 +210,9 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
                money("txtRata")}}},
             chain);
     // The codes and dates show whole, however narrow the screen.
-    for (const char* name : {"txtCodFisc", "txtSesso", "txtDataNasc", "txtProvNasc", "txtIva", "txtCap", "txtProvRes",
-                             "txtIban", "txtScadeCarta", "txtDataRil", "txtDataSca", "txtDecorrenza", "txtScadenza",
-                             "txtPreavviso"}) {
+    for (const char* name :
+         {"txtCodFisc", "txtSesso", "txtDataNasc", "txtProvNasc", "txtIva", "txtCap", "txtProvRes", "txtIban",
+          "txtScadeCarta", "txtDataRil", "txtDataSca", "txtDecorrenza", "txtScadenza", "txtPreavviso"}) {
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
         EditorFields::showWhole(w, TSchedaLavoratore.capacityOf(name + 3));
     }

@@ -13,8 +13,8 @@ Report build(const QString& title, const QStringList& lines)
     report.setMemoText(QStringLiteral("txtTitolo"), title);
     const double memoHeight = ReportUnits::toMm(lines.size() * ReportTemplates::listLineUnits);
     report.setMemoLines(QStringLiteral("txtRiepilogo"), lines, memoHeight);
-    report.findBand(QStringLiteral("MasterData"))->height
-        = memoHeight + ReportUnits::toMm(ReportTemplates::listBandExtraUnits);
+    report.findBand(QStringLiteral("MasterData"))->height =
+        memoHeight + ReportUnits::toMm(ReportTemplates::listBandExtraUnits);
     report.setMemoText(QStringLiteral("txtPagina"),
                        QStringLiteral("Stampa eseguita in data ") + Regional::dateToText(Program::today()));
     report.prepare();
@@ -25,12 +25,9 @@ bool print(QWidget* parent, const QString& title, const QStringList& lines)
 {
     const Report report = build(title, lines);
     switch (ReportPrinter::print(report, parent)) {
-    case ReportPrinter::Result::Printed:
-        return true;
-    case ReportPrinter::Result::Cancelled:
-        return false;
-    case ReportPrinter::Result::Failed:
-        break;
+    case ReportPrinter::Result::Printed: return true;
+    case ReportPrinter::Result::Cancelled: return false;
+    case ReportPrinter::Result::Failed: break;
     }
     Messages::error(parent, ReportPrinter::failureText());
     return false;

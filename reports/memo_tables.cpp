@@ -63,11 +63,12 @@ QList<MemoSource> lavoratore()
     memos << MemoSource{QStringLiteral("txtComuneNasc"), QStringLiteral("{txtComuneNasc} {txtProvNasc}")};
     own({"txtIva", "txtIndirizzo", "txtCap"});
     memos << MemoSource{QStringLiteral("txtComuneRes"), QStringLiteral("{txtComuneRes} {txtProvRes}")};
-    own({"txtStato", "txtFamiliari", "txtRecapito", "txtTelCasa", "txtTelCel", "txtTelUff", "txtFax", "txtEmail",
-         "txtQualifiche", "txtProfessione", "txtIban", "txtIntestatario", "txtBanca", "txtCarta", "txtScadeCarta",
-         "txtProdotti", "txtPagamento", "txtNote", "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil",
-         "txtDataSca", "txtCodice", "txtCategoria", "txtZona", "txtAcquisto", "txtDecorrenza", "txtScadenza",
-         "txtTotale", "txtFrazionamento", "txtRata"});
+    own({"txtStato",         "txtFamiliari", "txtRecapito",   "txtTelCasa",     "txtTelCel",    "txtTelUff",
+         "txtFax",           "txtEmail",     "txtQualifiche", "txtProfessione", "txtIban",      "txtIntestatario",
+         "txtBanca",         "txtCarta",     "txtScadeCarta", "txtProdotti",    "txtPagamento", "txtNote",
+         "txtTipoDoc",       "txtNumDoc",    "txtEnteRil",    "txtDataRil",     "txtDataSca",   "txtCodice",
+         "txtCategoria",     "txtZona",      "txtAcquisto",   "txtDecorrenza",  "txtScadenza",  "txtTotale",
+         "txtFrazionamento", "txtRata"});
     return memos;
 }
 }

@@ -37,7 +37,8 @@ FormTexts textsOf(RecordPrint::Form form)
     if (form == RecordPrint::Form::Print)
         return {QStringLiteral(" Stampa scheda"),
                 QStringLiteral("Stampa scheda corrente"),
-                {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
+                {QStringLiteral("Questa operazione provvederà a"),
+                 QStringLiteral("stampare la scheda corrente su carta"),
                  QStringLiteral("con i dati immessi dall'utente."), QStringLiteral("Premere il pulsante Stampa per"),
                  QStringLiteral("dare avvio alla stampa oppure"), QStringLiteral("premere Annulla per annullare"),
                  QStringLiteral("l'operazione.")},
@@ -81,8 +82,7 @@ RecordPrint::RecordPrint(QDialog* window, Setup setup)
     lblTitolo->setGeometry(10, 8, width - 40, 26);
 
     auto info = [&](int i, int x, int y) {
-        QLabel* l = Look::label(shpSfondo, QStringLiteral("lblInfo") + TextRules::two(i + 1),
-                                texts.info[i]);
+        QLabel* l = Look::label(shpSfondo, QStringLiteral("lblInfo") + TextRules::two(i + 1), texts.info[i]);
         l->setFont(verdanaPixels(12));
         l->setGeometry(x, y, shpSfondo->width() - x - 4, 18);
         lblInfo << l;

@@ -37,7 +37,7 @@ public:
 
     struct Setup {
         Form form = Form::Print;
-        Report report;  // the template
+        Report report;            // the template
         QList<MemoSource> memos;  // filled in this order, then txtCalce
         QPageLayout::Orientation orientation = QPageLayout::Landscape;
         QSize clientSize{364, 287};

@@ -56,7 +56,7 @@ struct ReportBand {
 
     Kind kind = Kind::MasterData;
     QString name;
-    double height = 0;  // mm
+    double height = 0;            // mm
     QList<ReportObject> objects;  // placed from the band's top-left corner
 };
 

@@ -78,8 +78,7 @@ void trimPreview(QPrintPreviewDialog& dialog)
         if (hidden.contains(a->text())) {
             a->setVisible(false);
             // The separator that closed the hidden group goes too.
-            if (i + 1 < actions.size() && actions.at(i + 1)->isSeparator()
-                && a->text() == qtText("Landscape"))
+            if (i + 1 < actions.size() && actions.at(i + 1)->isSeparator() && a->text() == qtText("Landscape"))
                 actions.at(i + 1)->setVisible(false);
         } else if (italian.contains(a->text())) {
             a->setText(italian.value(a->text()));
@@ -94,8 +93,8 @@ void trimPreview(QPrintPreviewDialog& dialog)
         dialog.setWindowState(on ? dialog.windowState() | Qt::WindowFullScreen
                                  : dialog.windowState() & ~Qt::WindowFullScreen);
     });
-    QAction* close = toolbar->addAction(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                        QStringLiteral("Chiudi"));
+    QAction* close =
+        toolbar->addAction(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Chiudi"));
     close->setObjectName(QStringLiteral("actChiudi"));
     QObject::connect(close, &QAction::triggered, &dialog, &QDialog::close);
 }
@@ -105,8 +104,8 @@ Result print(const Report& report, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, report);
-    const bool go = dialogOverride() ? dialogOverride()(printer, parent)
-                                     : askUser(printer, parent, report.preparedPageCount());
+    const bool go =
+        dialogOverride() ? dialogOverride()(printer, parent) : askUser(printer, parent, report.preparedPageCount());
     if (!go)
         return Result::Cancelled;
     // The sheet is the report's, whatever the dialog left: only the paper

@@ -12,8 +12,8 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 // A memo from x1 to x2 across, at y down, h high.
-ReportObject memo(const QString& name, double x1, double y, double x2, double h, double points,
-                  Qt::Alignment alignment, const QString& text = QString())
+ReportObject memo(const QString& name, double x1, double y, double x2, double h, double points, Qt::Alignment alignment,
+                  const QString& text = QString())
 {
     ReportObject o;
     o.kind = ReportObject::Kind::Memo;
@@ -173,15 +173,16 @@ Report turnoSettimanale()
         const char* cells;
         double x;
     };
-    const Day days[] = {{"Memo6", "LUNEDI'", "titLun", 39},      {"Memo1", "MARTEDI'", "titMar", 73},
-                        {"Memo5", "MERCOLEDI'", "titMer", 107},  {"Memo4", "GIOVEDI'", "titGio", 141},
-                        {"Memo3", "VENERDI'", "titVen", 175},    {"Memo2", "SABATO", "titSab", 209},
+    const Day days[] = {{"Memo6", "LUNEDI'", "titLun", 39},        {"Memo1", "MARTEDI'", "titMar", 73},
+                        {"Memo5", "MERCOLEDI'", "titMer", 107},    {"Memo4", "GIOVEDI'", "titGio", 141},
+                        {"Memo3", "VENERDI'", "titVen", 175},      {"Memo2", "SABATO", "titSab", 209},
                         {"infAttivita", "DOMENICA", "titDom", 243}};
     o << frame(QStringLiteral("shpIntestazione"), 1, 10, 276, 5.8, kLightSteelBlue)
       << memo(QStringLiteral("infInizio"), 2, 10, 18, 5.8, 8, kCentre, QStringLiteral("Dalle ore"))
       << memo(QStringLiteral("infFine"), 20, 10, 36, 5.8, 8, kCentre, QStringLiteral("Alle ore"));
     for (const Day& d : days) {
-        ReportObject caption = memo(QLatin1String(d.caption), d.x, 10, d.x + 32, 5.8, 9, kCentre, QLatin1String(d.text));
+        ReportObject caption =
+            memo(QLatin1String(d.caption), d.x, 10, d.x + 32, 5.8, 9, kCentre, QLatin1String(d.text));
         if (&d == &days[6])
             caption.textColour = Qt::red;
         o << caption;
@@ -271,7 +272,8 @@ Report schedaLavoratore()
     o << line(QStringLiteral("linColonna"), 42, 7, 42, 211.6);
 
     o << frame(QStringLiteral("shpCalce"), 1, 217, 189, 5.8, kGold)
-      << topAligned(memo(QStringLiteral("txtCalce"), 2, 218, 187.8, 4.2, 8, kCentre, QStringLiteral("Data e ora stampa")));
+      << topAligned(
+             memo(QStringLiteral("txtCalce"), 2, 218, 187.8, 4.2, 8, kCentre, QStringLiteral("Data e ora stampa")));
     report.pages() << page;
     return report;
 }
@@ -292,8 +294,10 @@ Report riepilogoDati()
     ReportObject lines = memo(QStringLiteral("txtRiepilogo"), 0, 0, width, 0, 8, Qt::AlignLeft | Qt::AlignTop);
     lines.fontFamily = QStringLiteral("Courier New");
     lines.lineHeight = ReportUnits::toMm(listLineUnits);
-    page.bands << ReportBand{ReportBand::Kind::MasterData, QStringLiteral("MasterData"),
-                             ReportUnits::toMm(listBandExtraUnits), {lines}};
+    page.bands << ReportBand{ReportBand::Kind::MasterData,
+                             QStringLiteral("MasterData"),
+                             ReportUnits::toMm(listBandExtraUnits),
+                             {lines}};
 
     ReportObject footer = memo(QStringLiteral("txtPagina"), 0, 1.5, width, 6.5, 8, kCentre,
                                QStringLiteral("Stampa eseguita in data [DATE]"));

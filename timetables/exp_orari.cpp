@@ -23,8 +23,8 @@ ExportDescription TfrmExpOrari::description()
     };
     d.columns << ExportValues::slotColumns(QStringLiteral("colAttivita"), QStringLiteral("Attività da svolgere %1"),
                                            QStringLiteral("Attivita"), 250, 300);
-    d.columns.append({QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false,
-                      field("Annotazioni"), 350});
+    d.columns.append(
+        {QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false, field("Annotazioni"), 350});
 
     d.helpTitle = QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel.");
     d.helpParagraphs = {

@@ -4,9 +4,8 @@
 
 // One timetable scheme of "Orari.pro".
 inline constexpr FieldSpec kSchedaOrarioFields[] = {
-    {"Nome", 50}, {"Periodo", 50}, {"Sede", 50}, {"Disposizioni", 250}, {"Annotazioni", 250},
-    KALVENOR_TWELVE_SLOTS,
-    KALVENOR_ATTACHMENTS,
+    {"Nome", 50},         {"Periodo", 50},       {"Sede", 50},         {"Disposizioni", 250},
+    {"Annotazioni", 250}, KALVENOR_TWELVE_SLOTS, KALVENOR_ATTACHMENTS,
 };
 inline constexpr RecordSchema TSchedaOrario = makeSchema(kSchedaOrarioFields);
 

@@ -3,8 +3,7 @@
 #include "reports/report_templates.h"
 
 TfrmStampaOrario::TfrmStampaOrario(QWidget* owner)
-    : QDialog(owner),
-      dialog(this, {RecordPrint::Form::Print, ReportTemplates::orarioDiLavoro(), memoTable()})
+    : QDialog(owner), dialog(this, {RecordPrint::Form::Print, ReportTemplates::orarioDiLavoro(), memoTable()})
 {
     setObjectName(QStringLiteral("frmStampaOrario"));
 }

@@ -74,8 +74,7 @@ ListDescription TfrmTrovaOrari::description()
     return d;
 }
 
-TfrmTrovaOrari::TfrmTrovaOrari(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmTrovaOrari::TfrmTrovaOrari(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmTrovaOrari"));
     list_ = std::make_unique<ListWindow>(this, description());

@@ -7,6 +7,7 @@ class TestCrypt : public QObject {
 private slots:
     void knownVectors_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("scrambled");
         QTest::newRow("empty") << QString() << QString();
@@ -15,6 +16,7 @@ private slots:
         // The key's arithmetic at its widest: high bytes and a key near 0xFFFF.
         QTest::newRow("high bytes") << QString::fromLatin1("\xff\xff\xff\xff\xff\xff\xe8Z\0", 9)
                                     << "83CC61BCC6D3B21E46";
+        // clang-format on
     }
     void knownVectors()
     {
@@ -44,11 +46,13 @@ private slots:
 
     void lenientReading_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("plain");
         QTest::newRow("lower-case digits") << "3e55477ff6785abaa34419e10aa4" << "BRAVOMELOGRANO";
         QTest::newRow("last unpaired digit ignored") << "3D7" << "A";
         QTest::newRow("single digit") << "3" << "";
+        // clang-format on
     }
     void lenientReading()
     {

@@ -211,9 +211,11 @@ private slots:
 
     void returnPressesTheFocusedButton_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("weekly");
         QTest::newRow("daily") << false;
         QTest::newRow("weekly") << true;
+        // clang-format on
     }
     void returnPressesTheFocusedButton()
     {

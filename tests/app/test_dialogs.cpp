@@ -49,10 +49,14 @@ QLabel* label(QWidget* window, const QString& name)
 
 QWidget* editorFor(const QString& token)
 {
-    if (token == QLatin1String("istruttori")) return frmIstruttori;
-    if (token == QLatin1String("orari")) return frmOrari;
-    if (token == QLatin1String("turni")) return frmTurni;
-    if (token == QLatin1String("settimanale")) return frmSettimanale;
+    if (token == QLatin1String("istruttori"))
+        return frmIstruttori;
+    if (token == QLatin1String("orari"))
+        return frmOrari;
+    if (token == QLatin1String("turni"))
+        return frmTurni;
+    if (token == QLatin1String("settimanale"))
+        return frmSettimanale;
     return nullptr;
 }
 
@@ -114,10 +118,14 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete frmIstruttori; frmIstruttori = nullptr;
-        delete frmOrari; frmOrari = nullptr;
-        delete frmSettimanale; frmSettimanale = nullptr;
-        delete frmTurni; frmTurni = nullptr;
+        delete frmIstruttori;
+        frmIstruttori = nullptr;
+        delete frmOrari;
+        frmOrari = nullptr;
+        delete frmSettimanale;
+        frmSettimanale = nullptr;
+        delete frmTurni;
+        frmTurni = nullptr;
         Program::setTodayForTests(QDate());
         delete folder_;
     }
@@ -157,11 +165,13 @@ private slots:
 
     void datePickerWritesTheField_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("field");
         QTest::newRow("turni") << "turni" << "txtData";
         QTest::newRow("set_inizio") << "set_inizio" << "txtDataInizio";
         QTest::newRow("set_fine") << "set_fine" << "txtDataFine";
+        // clang-format on
     }
 
     void datePickerWritesTheField()
@@ -169,8 +179,8 @@ private slots:
         QFETCH(QString, token);
         QFETCH(QString, field);
         // The editor that opens the picker with this token.
-        QWidget* window = token == QLatin1String("turni") ? static_cast<QWidget*>(frmTurni)
-                                                          : static_cast<QWidget*>(frmSettimanale);
+        QWidget* window =
+            token == QLatin1String("turni") ? static_cast<QWidget*>(frmTurni) : static_cast<QWidget*>(frmSettimanale);
         QCOMPARE(TfrmCalendario::targetField(token), field);
         QLineEdit* target = edit(window, field);
         target->setText(QStringLiteral("01/01/2000"));
@@ -261,13 +271,17 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral(" Allega file"));
         QCOMPARE(d.size(), QSize(634, 534));
         QVERIFY(hasNoCloseButton(&d));
-        QCOMPARE(d.lblRigo01->text(), QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."));
-        QCOMPARE(d.lblRigo02->text(), QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."));
+        QCOMPARE(d.lblRigo01->text(),
+                 QStringLiteral(
+                     "Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."));
+        QCOMPARE(d.lblRigo02->text(),
+                 QStringLiteral(
+                     "Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."));
         QCOMPARE(d.lblRigo03->text(), QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."));
-        const char* names[3][7] = {
-            {"shpFile01", "lblCampo01", "txtFile01", "imgCancella01", "btnSfoglia01", "btnApri01", "lblCampo02"},
-            {"shpFile02", "lblCampo03", "txtFile02", "imgCancella02", "btnSfoglia02", "btnApri02", "lblCampo04"},
-            {"shpFile03", "lblCampo05", "txtFile03", "imgCancella03", "btnSfoglia03", "btnApri03", "lblCampo06"}};
+        const char* names[3][7] =
+            {{"shpFile01", "lblCampo01", "txtFile01", "imgCancella01", "btnSfoglia01", "btnApri01", "lblCampo02"},
+             {"shpFile02", "lblCampo03", "txtFile02", "imgCancella02", "btnSfoglia02", "btnApri02", "lblCampo04"},
+             {"shpFile03", "lblCampo05", "txtFile03", "imgCancella03", "btnSfoglia03", "btnApri03", "lblCampo06"}};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(d.shpFile[i]->objectName(), QLatin1String(names[i][0]));
             QCOMPARE(d.lblCampoFile[i]->objectName(), QLatin1String(names[i][1]));
@@ -402,7 +416,8 @@ private slots:
         QCOMPARE(opened_, (QStringList{QStringLiteral("\"/home/utente/I miei documenti/turno.pdf\""),
                                        QStringLiteral("\"/srv/condivisa/ordine.odt\""),
                                        QStringLiteral("\"/percorso/che/non/esiste.doc\"")}));
-        QCOMPARE(TMisc::urlFor(opened_[0]), QUrl::fromLocalFile(QStringLiteral("/home/utente/I miei documenti/turno.pdf")));
+        QCOMPARE(TMisc::urlFor(opened_[0]),
+                 QUrl::fromLocalFile(QStringLiteral("/home/utente/I miei documenti/turno.pdf")));
         // A missing file shows nothing.
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -422,20 +437,22 @@ private slots:
 
     void attachmentsApplyWritesBack_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("token");
         QTest::newRow("istruttori") << "istruttori";
         QTest::newRow("orari") << "orari";
         QTest::newRow("turni") << "turni";
         QTest::newRow("settimanale") << "settimanale";
         QTest::newRow("turni, blanks around") << "  turni ";
+        // clang-format on
     }
 
     void attachmentsApplyWritesBack()
     {
         QFETCH(QString, token);
         QWidget* editor = editorFor(token.trimmed());
-        const QStringList before{QStringLiteral("/a"), QStringLiteral("A"), QStringLiteral("/b"),
-                                 QStringLiteral("B"), QStringLiteral("/c"), QStringLiteral("C")};
+        const QStringList before{QStringLiteral("/a"), QStringLiteral("A"),  QStringLiteral("/b"),
+                                 QStringLiteral("B"),  QStringLiteral("/c"), QStringLiteral("C")};
         setSixTexts(editor, before);
         const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('p')) + QStringLiteral(".pdf");
         const QString longDesc = QString(400, QLatin1Char('d'));
@@ -468,7 +485,7 @@ private slots:
     void attachmentsAnnullaWritesNothing()
     {
         const QStringList before{QStringLiteral("/a"), QStringLiteral("A"), QStringLiteral("/b"),
-                                 QStringLiteral("B"), QString(), QString()};
+                                 QStringLiteral("B"),  QString(),           QString()};
         setSixTexts(frmIstruttori, before);
         TestSupport::onNextModal([](QWidget* w) {
             auto* d = qobject_cast<TfrmAllegaCartella*>(w);

@@ -152,10 +152,10 @@ private slots:
         QCOMPARE(fromMenu.text, shown(HelpTexts::calendar()));
 
         QWidget daily, weekly;
-        const Opened fromDaily = readHelpWindow(
-            [&daily] { TfrmGuida::open(&daily, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
-        const Opened fromWeekly = readHelpWindow(
-            [&weekly] { TfrmGuida::open(&weekly, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
+        const Opened fromDaily =
+            readHelpWindow([&daily] { TfrmGuida::open(&daily, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
+        const Opened fromWeekly =
+            readHelpWindow([&weekly] { TfrmGuida::open(&weekly, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
         QCOMPARE(fromDaily.title, fromMenu.title);
         QCOMPARE(fromDaily.text, fromMenu.text);
         QCOMPARE(fromWeekly.title, fromMenu.title);

@@ -28,13 +28,16 @@ using TestSupport::ProgramFolder;
 
 namespace {
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
-const QString kReadError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
-                                          "password. Si consiglia di reinstallare il software.");
+const QString kReadError = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di lettura della "
+    "password. Si consiglia di reinstallare il software.");
 const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
-const QString kNotConfirmed = QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
-                                             "E' necessario reinserire entrambi i valori.");
-const QString kChangeError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
-                                            "della password. Si consiglia di reinstallare il software.");
+const QString kNotConfirmed = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. "
+    "E' necessario reinserire entrambi i valori.");
+const QString kChangeError = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica "
+    "della password. Si consiglia di reinstallare il software.");
 const QString kChanged = QStringLiteral("Modifica della password completata con successo.");
 const QString kYearLength = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
@@ -117,6 +120,7 @@ private slots:
 
     void login_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("store");  // empty: no store at all
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("byReturn");
@@ -131,6 +135,7 @@ private slots:
         QTest::newRow("missing store") << QByteArray() << "bravomelograno" << false << 1;
         QTest::newRow("store without the key") << QByteArray("[Accesso]\nAltro=3D\n") << "bravomelograno" << false << 1;
         QTest::newRow("store not hexadecimal") << QByteArray("[Accesso]\nValore=G1\n") << "bravomelograno" << false << 2;
+        // clang-format on
     }
     void login()
     {
@@ -174,7 +179,7 @@ private slots:
             break;
         }
         QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), before);  // the login never writes
-        QVERIFY(frmPassword->lblMemory->text().isEmpty());                       // nor keeps the secret
+        QVERIFY(frmPassword->lblMemory->text().isEmpty());                      // nor keeps the secret
     }
 
     void blankPasswordDoesNothing()
@@ -206,6 +211,7 @@ private slots:
 
     void passwordChange_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("oldPassword");
         QTest::addColumn<QString>("newPassword");
         QTest::addColumn<QString>("confirmation");
@@ -223,6 +229,7 @@ private slots:
                                         << "bravomelograno" << tooLong << tooLong;
         QTest::newRow("beyond the scrambler's characters") << "bravomelograno" << "euro€" << "euro€" << "refused"
                                                            << "bravomelograno" << "euro€" << "euro€";
+        // clang-format on
     }
     void passwordChange()
     {
@@ -248,7 +255,8 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, Kind::Plain);
         if (message == QLatin1String("refused"))
-            QVERIFY(shown[0].text.startsWith(QStringLiteral("Attenzione: la nuova password può contenere al massimo 255")));
+            QVERIFY(
+                shown[0].text.startsWith(QStringLiteral("Attenzione: la nuova password può contenere al massimo 255")));
         else
             QCOMPARE(shown[0].text, message);
         QCOMPARE(onlyVisible(), frmCambiaPassword);
@@ -284,7 +292,8 @@ private slots:
         for (QLineEdit* e : {frmCambiaPassword->txtPasswordOld, frmCambiaPassword->txtPasswordNew,
                              frmCambiaPassword->txtConferma, frmPassword->txtPassword})
             QVERIFY(holdsNothing(e));
-        QVERIFY(TestSupport::readAll(folder.path("unins000.dll")).contains(TCrypt::Encripta(QStringLiteral("TURNI 2026!"))));
+        QVERIFY(TestSupport::readAll(folder.path("unins000.dll"))
+                    .contains(TCrypt::Encripta(QStringLiteral("TURNI 2026!"))));
 
         QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
@@ -296,6 +305,7 @@ private slots:
 
     void passwordChangeFaults_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("store");
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::addColumn<QString>("message");
@@ -303,6 +313,7 @@ private slots:
         QTest::newRow("store not hexadecimal") << QByteArray("[Accesso]\nValore=XY\n") << false << kChangeError;
         QTest::newRow("read-only folder")
             << QByteArray("[Accesso]\nValore=3E55477FF6785ABAA34419E10AA4\n") << true << kChangeError;
+        // clang-format on
     }
     void passwordChangeFaults()
     {
@@ -334,9 +345,11 @@ private slots:
     // the old password still opens the program.
     void passwordChangeOnAFullDisk_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("onlyTheProgramFolder");
         QTest::newRow("every file limited") << false;
         QTest::newRow("program folder full, temporary folder not") << true;
+        // clang-format on
     }
     void passwordChangeOnAFullDisk()
     {
@@ -361,7 +374,8 @@ private slots:
         QCOMPARE(Messages::shown()[0].text, kChangeError);
         QCOMPARE(onlyVisible(), frmCambiaPassword);
         QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), before);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("unins000.dll")});
         frmCambiaPassword->close();
         QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
@@ -410,6 +424,7 @@ private slots:
 
     void yearMenuOpens_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("weekly");
         QTest::addColumn<QString>("year");
         QTest::addColumn<bool>("opens");
@@ -421,6 +436,7 @@ private slots:
             QTest::addRow("%s, four digits", section) << weekly << "2027" << true;
             QTest::addRow("%s, 0000", section) << weekly << "0000" << true;
         }
+        // clang-format on
     }
     void yearMenuOpens()
     {
@@ -461,7 +477,8 @@ private slots:
         QCOMPARE(file->text(), folder.path(year + (weekly ? ".set" : ".ore")));
         QCOMPARE(editor->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno ") + year);
         QCOMPARE(otherFile->text(), QStringLiteral("before"));
-        QCOMPARE((weekly ? frmTurni : static_cast<QWidget*>(frmSettimanale))->windowTitle(), weekly ? turniCaption : setCaption);
+        QCOMPARE((weekly ? frmTurni : static_cast<QWidget*>(frmSettimanale))->windowTitle(),
+                 weekly ? turniCaption : setCaption);
         QVERIFY(!QFile::exists(file->text()));  // the editor opens the register, not the menu
         editor->close();
         QCOMPARE(onlyVisible(), frmAvvio);
@@ -482,6 +499,7 @@ private slots:
 
     void windowFlow_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("opens");
         QTest::newRow("personnel picture") << "imgAnagrafica" << "frmIstruttori";
@@ -493,6 +511,7 @@ private slots:
         QTest::newRow("calendar picture") << "imgCalendario" << "frmMenuRegistro";
         QTest::newRow("calendar caption") << "btnCalendario" << "frmMenuRegistro";
         QTest::newRow("calendar lines") << "infCalendario" << "frmMenuRegistro";
+        // clang-format on
     }
     void windowFlow()
     {

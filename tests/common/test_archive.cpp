@@ -28,6 +28,7 @@ class TestArchive : public QObject {
 private slots:
     void fixedTextStore_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QByteArray>("field");  // length byte and text bytes; the rest is zero
@@ -38,6 +39,7 @@ private slots:
         QTest::newRow("Windows-1252") << "Attività € 5" << 50 << QByteArray("\x0c" "Attivit\xe0 \x80 5");
         QTest::newRow("missing characters become ?") << QString::fromUtf8("Łódź 😀") << 50 << QByteArray("\x06" "?\xf3" "d? ?");
         QTest::newRow("cut counts bytes") << "èèèèèèè" << 5 << QByteArray("\x05\xe8\xe8\xe8\xe8\xe8");
+        // clang-format on
     }
     void fixedTextStore()
     {
@@ -52,12 +54,14 @@ private slots:
 
     void fixedTextLoad_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("text");
         QTest::newRow("trimmed again") << QByteArray("\x05  ab ") << "ab";
         QTest::newRow("bytes after the text ignored") << QByteArray("\x02" "abcde") << "ab";
         QTest::newRow("length beyond the capacity") << QByteArray("\xff" "abcde") << "abcde";
         QTest::newRow("every byte decodes") << QByteArray("\x03\x80\x81\xe8") << QString::fromUtf8("€\u0081è");
+        // clang-format on
     }
     void fixedTextLoad()
     {
@@ -185,9 +189,11 @@ private slots:
     // refused and reported, none lost on the quiet.
     void workstationsAppendTogether_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("locksRefused");
         QTest::newRow("locks") << false;
         QTest::newRow("file system without locks") << true;
+        // clang-format on
     }
     void workstationsAppendTogether()
     {
@@ -228,10 +234,12 @@ private slots:
     // leaving the file as it was; reading goes on.
     void locksRefused_data()
     {
+        // clang-format off
         QTest::addColumn<int>("error");
         QTest::newRow("ENOLCK") << ENOLCK;
         QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
         QTest::newRow("EINVAL") << EINVAL;
+        // clang-format on
     }
     void locksRefused()
     {

@@ -7,6 +7,7 @@ private slots:
     // How a cell's text reaches the file: escaped, in Windows-1252, nothing lost.
     void text_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("plain") << "Turno 1" << QByteArray("Turno 1");
@@ -20,6 +21,7 @@ private slots:
         QTest::newRow("three blanks, single ones") << "a   b c" << QByteArray("a &#32;&#32;b c");
         QTest::newRow("blank after a reference") << QStringLiteral("Ω  x") << QByteArray("&#937; &#32;x");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "z" << QByteArray("?z");
+        // clang-format on
     }
     void text()
     {

@@ -10,6 +10,7 @@ class TestKeyHandler : public QObject {
 private slots:
     void rules_data()
     {
+        // clang-format off
         QTest::addColumn<int>("keys");
         QTest::addColumn<int>("release");
         QTest::addColumn<QString>("typed");
@@ -21,6 +22,7 @@ private slots:
         QTest::newRow("code upper-cased and trimmed") << int(R::AnyKey) << int(R::TrimUpper) << " rssmra80à "
                                                       << "RSSMRA80à";
         QTest::newRow("e-mail trimmed only") << int(R::AnyKey) << int(R::Trim) << "  Mario@Posta.it " << "Mario@Posta.it";
+        // clang-format on
     }
 
     void rules()

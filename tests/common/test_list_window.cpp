@@ -49,6 +49,7 @@ class TestListWindow : public QObject {
 private slots:
     void timetableLine_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("periodo");
         QTest::addColumn<QString>("sede");
@@ -82,6 +83,7 @@ private slots:
             << "  spazi  "
             << QStringLiteral("Inverno") + QString(23, ' ') + "  Periodo: Dic" + QString(21, ' ') + "  Sede: Sede"
                    + QString(20, ' ') + "  Note: spazi";
+        // clang-format on
     }
     void timetableLine()
     {
@@ -99,6 +101,7 @@ private slots:
     // The match rule, one scheme in the archive, criteria on name and period.
     void matchRule_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("periodo");
         QTest::addColumn<QString>("onName");
@@ -152,6 +155,7 @@ private slots:
                                                      << ""
                                                      << ""
                                                      << "e" << false;
+        // clang-format on
     }
     void matchRule()
     {
@@ -170,6 +174,7 @@ private slots:
 
     void order_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::newRow("small letters as capitals") << "alfa"
@@ -190,6 +195,7 @@ private slots:
         QTest::newRow("decided after thirty-two characters") << QString(34, 'x') + "a" << QString(34, 'X') + "B";
         QTest::newRow("a long prefix first") << QString(40, 'x') << QString(40, 'X') + " ";
         QTest::newRow("accented capital before accented small") << QString::fromUtf8("Èra") << QString::fromUtf8("èra");
+        // clang-format on
     }
     void order()
     {
@@ -249,10 +255,12 @@ private slots:
     // with long equal beginnings, equal lines, characters of code 0.
     void searchInParts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("parts");
         QTest::newRow("two") << 2;
         QTest::newRow("three") << 3;
         QTest::newRow("more parts than cores") << 13;
+        // clang-format on
     }
     void searchInParts()
     {
@@ -302,6 +310,7 @@ private slots:
     // Find next over lines 1..6 where lines 2 and 5 hold the key.
     void findNext_data()
     {
+        // clang-format off
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("lastKey");
@@ -322,6 +331,7 @@ private slots:
                                                    << "" << 2;
         QTest::newRow("capitals in the line match") << 0 << "pomeriggio"
                                                     << "" << 5;
+        // clang-format on
     }
     void findNext()
     {
@@ -337,9 +347,11 @@ private slots:
     // and a line may join two fields.
     void listWithoutCriteria_data()
     {
+        // clang-format off
         QTest::addColumn<int>("parts");
         QTest::newRow("one part") << 1;
         QTest::newRow("three parts") << 3;
+        // clang-format on
     }
     void listWithoutCriteria()
     {

@@ -34,9 +34,10 @@ struct Form {
     }
 };
 
-const QString kAccessError = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                            "installazione del programma.");
+const QString kAccessError = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
 }
 
 class TestRecordCycle : public QObject {
@@ -51,6 +52,7 @@ private slots:
 
     void messages_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("situation");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
@@ -71,6 +73,7 @@ private slots:
                                                      "scheda in archivio.");
         QTest::newRow("save refused") << "save refused" << int(Messages::Kind::Error) << kAccessError;
         QTest::newRow("browse refused") << "browse refused" << int(Messages::Kind::Error) << kAccessError;
+        // clang-format on
     }
 
     void messages()

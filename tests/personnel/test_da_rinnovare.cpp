@@ -60,6 +60,7 @@ private slots:
 
     void expiryLine_data()
     {
+        // clang-format off
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("line");
         QTest::newRow("amounts as stored, a 14-character total cut to 12")
@@ -83,6 +84,7 @@ private slots:
             << QStringLiteral(
                    "Bartolomeo-Montefeltro Giovann  Tel. Cellulare di  Scad. 1/2/26      Tot. € "
                    "0,00          Rata: € 123456789012  Tipo: ");
+        // clang-format on
     }
     void expiryLine()
     {
@@ -98,6 +100,7 @@ private slots:
     // Listed from end minus notice on, today pinned.
     void rule_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QDate>("today");
@@ -114,6 +117,7 @@ private slots:
                                         << "0" << QDate(2027, 6, 1) << true;
         QTest::newRow("a year of two digits") << "31/12/25"
                                               << "30" << QDate(2025, 12, 1) << true;
+        // clang-format on
     }
     void rule()
     {

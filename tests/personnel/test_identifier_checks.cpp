@@ -7,6 +7,7 @@ class TestIdentifierChecks : public QObject {
 private slots:
     void vatNumber_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("office");  // of characters 8 to 10
@@ -24,6 +25,7 @@ private slots:
         QTest::newRow("letter") << "1234567058A" << false << "Roma 1";
         QTest::newRow("blank") << " 2345670587" << false << "Roma 1";
         QTest::newRow("digit of another script") << QStringLiteral("1234567058\u0667") << false << "Roma 1";
+        // clang-format on
     }
     void vatNumber()
     {
@@ -52,6 +54,7 @@ private slots:
 
     void taxCode_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::newRow("valid") << "RSSMRA85T10A562S" << true;
@@ -63,6 +66,7 @@ private slots:
         QTest::newRow("15 characters") << "RSSMRA85T10A562" << false;
         QTest::newRow("17 characters") << "RSSMRA85T10A562SS" << false;
         QTest::newRow("empty") << "" << false;
+        // clang-format on
     }
     void taxCode()
     {
@@ -75,12 +79,14 @@ private slots:
     // last letter.
     void taxCodeOutsideTables_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("character");
         QTest::newRow("blank") << " ";
         QTest::newRow("slash, below 0") << "/";
         QTest::newRow("bracket, above Z") << "[";
         QTest::newRow("accented letter") << QStringLiteral("\u00e0");
         QTest::newRow("far beyond the tables") << QStringLiteral("\u4e2d");
+        // clang-format on
     }
     void taxCodeOutsideTables()
     {
@@ -97,6 +103,7 @@ private slots:
 
     void cardNumber_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("r");
         QTest::addColumn<QString>("type");
@@ -125,6 +132,7 @@ private slots:
         QTest::newRow("dashes between groups") << "4111-1111-1111-1111" << 2 << "Visa";
         QTest::newRow("digit past 20 characters ignored") << "4111-1111-1111-1111-9" << 2 << "Visa";
         QTest::newRow("digit of another script skipped") << QStringLiteral("4111111111111111\u0661") << 2 << "Visa";
+        // clang-format on
     }
     void cardNumber()
     {
@@ -145,6 +153,7 @@ private slots:
 
     void iban_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("remainder");  // of the text as it is, blanks included
@@ -162,6 +171,7 @@ private slots:
         QTest::newRow("digits, four") << "1234" << false << 1234 % 97;
         QTest::newRow("digits, 20") << "12345678901234567890" << false << 31;
         QTest::newRow("digits, 29") << "98765432109876543210987654321" << false << 74;
+        // clang-format on
     }
     void iban()
     {
@@ -174,6 +184,7 @@ private slots:
 
     void changeAlpha_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("numeric");
         QTest::newRow("A and Z") << "AZ"
@@ -183,6 +194,7 @@ private slots:
         QTest::newRow("lower case and others stay") << QStringLiteral("a -\u00c9") << QStringLiteral("a -\u00c9");
         QTest::newRow("empty") << ""
                                << "";
+        // clang-format on
     }
     void changeAlpha()
     {

@@ -64,6 +64,7 @@ private slots:
 
     void windows_data()
     {
+        // clang-format off
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
@@ -81,6 +82,7 @@ private slots:
         QTest::newRow("IBAN") << Iban << " Controllo IBAN" << QSize(608, 270)
                               << "Immettere l'IBAN e premere il pulsante di controllo."
                               << "txtIban";
+        // clang-format on
     }
     void windows()
     {
@@ -112,6 +114,7 @@ private slots:
     // then stays open.
     void verdicts_data()
     {
+        // clang-format off
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("staysOpen");
@@ -188,6 +191,7 @@ private slots:
             << Iban << "GB82 WEST 1234 5698 7654 32" << false << true << "L'IBAN digitato è VALIDO.";
         QTest::newRow("IBAN 26") << Iban << "IT60X054281110100000012345" << true << false << ibanLength;
         QTest::newRow("IBAN of another length") << Iban << "GB82WEST12345698765432" << true << false << ibanLength;
+        // clang-format on
     }
     void verdicts()
     {
@@ -316,6 +320,7 @@ private slots:
     // once closed.
     void openFromOwner_data()
     {
+        // clang-format off
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("text");
@@ -327,6 +332,7 @@ private slots:
                               << "4111 1111 1111 1111";
         QTest::newRow("IBAN") << Iban << "frmIban"
                               << "IT60X0542811101000000123456";
+        // clang-format on
     }
     void openFromOwner()
     {

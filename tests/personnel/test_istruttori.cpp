@@ -176,6 +176,7 @@ private slots:
     // register stays as it was.
     void saveChecks_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("cognome");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("decorrenza");
@@ -254,6 +255,7 @@ private slots:
             << "1/3/25" << ok << "  " << Kind::Warning
             << "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso."
             << "txtPreavviso";
+        // clang-format on
     }
     void saveChecks()
     {
@@ -411,6 +413,7 @@ private slots:
     // What a user's keys leave in each kind of field.
     void typing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
@@ -450,6 +453,7 @@ private slots:
         QTest::newRow("surname as typed") << "txtCognome"
                                           << " de Luca "
                                           << " de Luca ";
+        // clang-format on
     }
     void typing()
     {
@@ -467,6 +471,7 @@ private slots:
     // Leaving an amount rewrites it; nothing else does.
     void moneyOnLeaving_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("one decimal") << "12,5"
@@ -479,6 +484,7 @@ private slots:
                                    << "0,00";
         QTest::newRow("fifteen digits") << "123456789012345"
                                         << "123456789012345,00";
+        // clang-format on
     }
     void moneyOnLeaving()
     {
@@ -559,6 +565,7 @@ private slots:
 
     void statusHints_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
         QTest::newRow("cmdNuovo") << "cmdNuovo"
@@ -599,6 +606,7 @@ private slots:
                                  << "Controlla l'IBAN.";
         QTest::newRow("btnCarta") << "btnCarta"
                                   << "Controlla il numero di carta di credito.";
+        // clang-format on
     }
     void statusHints()
     {
@@ -640,6 +648,7 @@ private slots:
     // Each tool opens its window owned by the editor; the card stays as it is.
     void toolsOpenTheirWindows_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("window");
         QTest::newRow("find") << "cmdTrova" << "frmTrovaIstruttori";
@@ -649,6 +658,7 @@ private slots:
         QTest::newRow("export") << "cmdEsporta" << "frmExpIstruttori";
         QTest::newRow("expiring contracts") << "cmdScaduti" << "frmDaRinnovare";
         QTest::newRow("help") << "cmdGuida" << "frmGuida";
+        // clang-format on
     }
     void toolsOpenTheirWindows()
     {
@@ -697,6 +707,7 @@ private slots:
     // Each check button opens its check with the trimmed field; the card stays as it is.
     void checkButtons_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -715,6 +726,7 @@ private slots:
         QTest::newRow("IBAN with blanks") << "btnIban" << "txtIban" << " IT60X " << "frmIban" << "txtIban" << "IT60X";
         QTest::newRow("card number") << "btnCarta" << "txtCarta" << "4111111111111111 " << "frmCarta" << "txtNumero"
                                      << "4111111111111111";
+        // clang-format on
     }
     void checkButtons()
     {
@@ -742,12 +754,14 @@ private slots:
 
     void emailButton_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("target");
         QTest::newRow("trimmed") << "  anna@posta.it "
                                  << "\"mailto:anna@posta.it\"";
         QTest::newRow("empty") << ""
                                << "\"mailto:\"";
+        // clang-format on
     }
     void emailButton()
     {

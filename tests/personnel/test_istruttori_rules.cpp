@@ -10,6 +10,7 @@ private slots:
 
     void isDate_data()
     {
+        // clang-format off
         QTest::addColumn<int>("currentYear");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");  // invalid: IsDate is false
@@ -43,6 +44,7 @@ private slots:
         QTest::newRow("empty") << 2026 << "" << QDate();
         QTest::newRow("blanks") << 2026 << "   " << QDate();
         QTest::newRow("huge number") << 2026 << "1/3/99999999999999999999" << QDate();
+        // clang-format on
     }
     void isDate()
     {
@@ -56,6 +58,7 @@ private slots:
 
     void moneyRule_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("written");
         QTest::newRow("whole") << "12"
@@ -92,6 +95,7 @@ private slots:
                                << "0,00";
         QTest::newRow("fifteen digits") << "123456789012345"
                                         << "123456789012345,00";
+        // clang-format on
     }
     void moneyRule()
     {

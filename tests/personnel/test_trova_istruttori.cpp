@@ -59,6 +59,7 @@ private slots:
 
     void workerLine_data()
     {
+        // clang-format off
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("line");
         QTest::newRow("short fields padded, notes at full length")
@@ -80,6 +81,7 @@ private slots:
             << QStringLiteral(
                    "Verdi                         C.F.                   Mans.                         "
                    "  Tel.                 Note: n");
+        // clang-format on
     }
     void workerLine()
     {

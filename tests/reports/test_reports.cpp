@@ -75,7 +75,8 @@ QString longText(int length)
 struct PreviewWindow {
     explicit PreviewWindow(QWidget* editor)
         : window(editor),
-          dialog(&window, {RecordPrint::Form::Preview, ReportTemplates::orarioDiLavoro(), TfrmStampaOrario::memoTable()})
+          dialog(&window,
+                 {RecordPrint::Form::Preview, ReportTemplates::orarioDiLavoro(), TfrmStampaOrario::memoTable()})
     {
     }
     QDialog window;
@@ -122,6 +123,7 @@ private slots:
 
     void everyTextOfBothFormsFitsOnItsLine_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("preview");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("button");
@@ -129,6 +131,7 @@ private slots:
         QTest::newRow("print") << false << " Stampa scheda" << "Stampa" << 364;
         QTest::newRow("preview") << true << " Anteprima di stampa" << "Mostra anteprima" << 364;
         QTest::newRow("narrow preview") << true << " Anteprima di stampa" << "Mostra anteprima" << 348;
+        // clang-format on
     }
 
     void everyTextOfBothFormsFitsOnItsLine()
@@ -142,9 +145,12 @@ private slots:
         std::unique_ptr<RecordPrint> previewDialog;
         if (preview) {
             owned = std::make_unique<QDialog>(editor.get());
-            previewDialog = std::make_unique<RecordPrint>(
-                owned.get(), RecordPrint::Setup{RecordPrint::Form::Preview, ReportTemplates::orarioDiLavoro(), {},
-                                                QPageLayout::Landscape, QSize(width, 287)});
+            previewDialog =
+                std::make_unique<RecordPrint>(owned.get(), RecordPrint::Setup{RecordPrint::Form::Preview,
+                                                                              ReportTemplates::orarioDiLavoro(),
+                                                                              {},
+                                                                              QPageLayout::Landscape,
+                                                                              QSize(width, 287)});
         } else {
             owned = std::make_unique<TfrmStampaOrario>(editor.get());
         }
@@ -207,6 +213,7 @@ private slots:
 
     void valuesPrintTrimmedPlainAndCutToTheirBox_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("memo");
@@ -233,6 +240,7 @@ private slots:
         QTest::newRow("250-character name, centred") << "txtNome" << longText(250) << "titNome" << longText(250)
                                                      << QStringList{"parola parola"}
                                                      << QStringList{"INIZIO", "FINE"};
+        // clang-format on
     }
 
     void valuesPrintTrimmedPlainAndCutToTheirBox()
@@ -264,9 +272,11 @@ private slots:
 
     void nothingPrintsWhenTheUserCancels_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("printDialogCancelled");
         QTest::newRow("Annulla") << false;
         QTest::newRow("print dialog cancelled") << true;
+        // clang-format on
     }
 
     void nothingPrintsWhenTheUserCancels()
@@ -363,8 +373,8 @@ private slots:
         preview.window.exec();
 
         QCOMPARE(pages, 1);
-        for (const char* wanted : {"Stampa", "Ingrandisci", "Riduci", "Pagina successiva", "Ultima pagina",
-                                   "Schermo intero", "Chiudi"})
+        for (const char* wanted :
+             {"Stampa", "Ingrandisci", "Riduci", "Pagina successiva", "Ultima pagina", "Schermo intero", "Chiudi"})
             QVERIFY2(visible.contains(QLatin1String(wanted)), wanted);
         for (const char* unwanted : {"Portrait", "Landscape", "Page setup"})
             QVERIFY2(!visible.contains(QLatin1String(unwanted)), unwanted);
@@ -374,12 +384,14 @@ private slots:
 
     void everyOneRecordSheetHoldsItsValuesOnOnePage_data()
     {
+        // clang-format off
         QTest::addColumn<int>("sheet");
         QTest::addColumn<bool>("portrait");
         QTest::newRow("timetable") << 0 << false;
         QTest::newRow("daily table") << 1 << false;
         QTest::newRow("weekly table") << 2 << false;
         QTest::newRow("worker card") << 3 << true;
+        // clang-format on
     }
 
     void everyOneRecordSheetHoldsItsValuesOnOnePage()
@@ -421,9 +433,11 @@ private slots:
 
     void aListFlowsOverPagesBetweenTitleAndFooter_data()
     {
+        // clang-format off
         QTest::addColumn<int>("count");
         QTest::newRow("empty list") << 0;
         QTest::newRow("100 lines") << 100;
+        // clang-format on
     }
 
     void aListFlowsOverPagesBetweenTitleAndFooter()
@@ -431,7 +445,8 @@ private slots:
         QFETCH(int, count);
         QStringList lines;
         for (int i = 1; i <= count; ++i)
-            lines << QStringLiteral("RIGA%1 Turno                    Periodo: estate 2025").arg(i, 3, 10, QLatin1Char('0'));
+            lines << QStringLiteral("RIGA%1 Turno                    Periodo: estate 2025")
+                         .arg(i, 3, 10, QLatin1Char('0'));
         const QString title = QStringLiteral("Riepilogo orari di lavoro");
         const QString footer = QStringLiteral("Stampa eseguita in data 05/03/2025");
 

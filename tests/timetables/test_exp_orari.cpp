@@ -157,9 +157,11 @@ private slots:
     // With no record to show: ten empty rows, exported as ten rows of empty cells.
     void noRecords_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("archive");
         QTest::newRow("missing, created empty") << "missing";
         QTest::newRow("empty") << "empty";
+        // clang-format on
     }
     void noRecords()
     {
@@ -195,9 +197,11 @@ private slots:
     // but an export of them would replace a good file: it is refused.
     void unreadableArchive_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("archive");
         QTest::newRow("cannot be opened") << "folder";
         QTest::newRow("more records than a grid holds") << "huge";
+        // clang-format on
     }
     void unreadableArchive()
     {
@@ -391,6 +395,7 @@ private slots:
     // A file that cannot be written: the message, the earlier file intact, the window open.
     void failure_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::newRow("read-only folder and file") << "read-only file" << true;
@@ -398,6 +403,7 @@ private slots:
         QTest::newRow("name taken by a folder") << "folder" << false;
         QTest::newRow("full disk") << "full" << false;
         QTest::newRow("full disk, written in place") << "full" << true;
+        // clang-format on
     }
     void failure()
     {

@@ -57,6 +57,7 @@ private slots:
 
     void browse_data()
     {
+        // clang-format off
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("start");  // the record number on screen
         QTest::addColumn<QString>("arrow");
@@ -84,6 +85,7 @@ private slots:
         QTest::newRow("three, on 3, previous") << 3 << "3" << "cmdIndietro" << "2" << false;
         QTest::newRow("three, on 2, first") << 3 << "2" << "cmdPrimo" << "1" << false;
         QTest::newRow("three, on 2, last") << 3 << "2" << "cmdUltimo" << "3" << false;
+        // clang-format on
     }
     void browse()
     {
@@ -131,7 +133,8 @@ private slots:
         QCOMPARE(edit("txtNome")->text(), QStringLiteral("  Turno estivo  "));  // the screen keeps what was typed
         Record r = recordAt(path, 1);
         QCOMPARE(r.text("Nome"), QStringLiteral("Turno estivo"));
-        QCOMPARE(r.bytes().mid(TSchedaOrario.offsetOf("Attivita01"), 13), QByteArray("\x0c" "Apertura \xe8 \x80"));
+        QCOMPARE(r.bytes().mid(TSchedaOrario.offsetOf("Attivita01"), 13), QByteArray("\x0c"
+                                                                                     "Apertura \xe8 \x80"));
 
         edit("txtPeriodo")->setText(QStringLiteral("Estate"));
         Messages::clearShown();
@@ -252,8 +255,8 @@ private slots:
         edit("txtNome")->setFocus();
         QWidget* eff = frmOrari->findChild<QWidget*>(QStringLiteral("effNome"));
         QVERIFY(eff->isVisible());
-        const char* chain[] = {"txtNome", "txtPeriodo", "txtSede", "txtDisposizioni", "txtInizio01", "txtFine01",
-                               "txtAttivita01", "txtInizio02"};
+        const char* chain[] = {"txtNome",     "txtPeriodo", "txtSede",       "txtDisposizioni",
+                               "txtInizio01", "txtFine01",  "txtAttivita01", "txtInizio02"};
         for (int i = 0; i + 1 < 8; ++i) {
             QTest::keyClick(edit(chain[i]), Qt::Key_Return);
             QVERIFY2(edit(chain[i + 1])->hasFocus(), chain[i + 1]);
@@ -304,10 +307,12 @@ private slots:
 
     void accessFailures_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::newRow("folder in place of the archive") << "directory";
         QTest::newRow("archive without permissions") << "unreadable";
         QTest::newRow("read-only program folder") << "readonly";
+        // clang-format on
     }
     void accessFailures()
     {
@@ -339,7 +344,8 @@ private slots:
                                     "del programma."));
             QCOMPARE(edit("txtNome")->text(), QStringLiteral("Da salvare"));
             // Only the duplicate has emptied the number before it failed.
-            QCOMPARE(position(), QString::fromLatin1(action) == QLatin1String("btnDuplica") ? QString() : QStringLiteral("2"));
+            QCOMPARE(position(),
+                     QString::fromLatin1(action) == QLatin1String("btnDuplica") ? QString() : QStringLiteral("2"));
         }
         if (fault == QLatin1String("unreadable")) {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

@@ -101,10 +101,7 @@ public:
     QListWidget* list() const { return child<QListWidget>(w.get(), QStringLiteral("lstRecords")); }
     QWidget* panel(const QString& name) const { return child<QWidget>(w.get(), name); }
     QString label(const QString& name) const { return child<QLabel>(w.get(), name)->text(); }
-    void click(const QString& button) const
-    {
-        QTest::mouseClick(child<QPushButton>(w.get(), button), Qt::LeftButton);
-    }
+    void click(const QString& button) const { QTest::mouseClick(child<QPushButton>(w.get(), button), Qt::LeftButton); }
     void type(const QString& editName, const QString& text) const { QTest::keyClicks(edit(editName), text); }
     QStringList items() const
     {
@@ -166,6 +163,7 @@ private slots:
 
     void search_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("onName");
         QTest::addColumn<QString>("onPeriod");
         QTest::addColumn<QString>("filled");
@@ -176,6 +174,7 @@ private slots:
         QTest::newRow("two criteria, one scheme") << "ross" << "est" << "2" << QStringList{"Rossi"};
         QTest::newRow("blanks are no criterion") << "   " << "est" << "1" << QStringList{"Bianchi", "Rossi"};
         QTest::newRow("nothing found") << "verdi" << "" << "1" << QStringList{};
+        // clang-format on
     }
     void search()
     {
@@ -184,7 +183,8 @@ private slots:
         QFETCH(QString, filled);
         QFETCH(QStringList, names);
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), {scheme("rossi bis", "Inverno"), scheme("Rossi", "Estate"), scheme("Bianchi", "Estate")});
+        append(folder.path("Orari.pro"),
+               {scheme("rossi bis", "Inverno"), scheme("Rossi", "Estate"), scheme("Bianchi", "Estate")});
         Finder f;
         QVERIFY(f.panel("panAvvio")->isVisible());
         QVERIFY(!f.panel("panContainer")->isVisible());
@@ -221,7 +221,8 @@ private slots:
         f.click("btnTrova");
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].kind, Kind::Plain);
-        QCOMPARE(Messages::shown()[0].text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        QCOMPARE(Messages::shown()[0].text,
+                 QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             ReportPrinter::setPdfOutputForTests(folder.path("lista.pdf"));
@@ -344,8 +345,9 @@ private slots:
         Finder f;
         f.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
-        const QStringList chain{"txtNome", "txtPeriodo", "txtSede", "txtDisposizioni", "txtAttivita01", "txtAttivita02",
-                                "txtAttivita03", "txtAttivita04", "txtAttivita05", "txtAnnotazioni", "txtNome"};
+        const QStringList chain{"txtNome",       "txtPeriodo",     "txtSede",       "txtDisposizioni",
+                                "txtAttivita01", "txtAttivita02",  "txtAttivita03", "txtAttivita04",
+                                "txtAttivita05", "txtAnnotazioni", "txtNome"};
         QCOMPARE(QApplication::focusWidget(), f.edit("txtNome"));
         for (int i = 1; i < chain.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -367,6 +369,7 @@ private slots:
     // the opener changes.
     void apply_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("token");
         QTest::addColumn<QStringList>("written");  // record fields written, each into its control
         QStringList turni{"Nome", "Periodo", "Sede", "Disposizioni", "Annotazioni"};
@@ -383,6 +386,7 @@ private slots:
         QTest::newRow("settimanale") << "settimanale" << settimanale;
         QTest::newRow("token trimmed") << " turni " << turni;
         QTest::newRow("other token") << "Turni" << QStringList{};
+        // clang-format on
     }
     void apply()
     {
@@ -443,7 +447,8 @@ private slots:
         for (const char* other : {"txtData", "txtDataInizio", "txtLavoratore01", "txtLun01"})
             if (QWidget* c = control(target, other))
                 QCOMPARE(textOf(c), QStringLiteral("prima"));
-        QCOMPARE(textOf(control(target, "lblPosizione")), trimmed == "orari" ? QStringLiteral("3") : QStringLiteral("prima"));
+        QCOMPARE(textOf(control(target, "lblPosizione")),
+                 trimmed == "orari" ? QStringLiteral("3") : QStringLiteral("prima"));
     }
 
     // A load that fails on the double-click closes the window silently.

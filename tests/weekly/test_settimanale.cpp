@@ -146,6 +146,7 @@ private slots:
 
     void requiredFieldsInOrder_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("inizio");
         QTest::addColumn<QString>("fine");
@@ -168,6 +169,7 @@ private slots:
                                                         << "02/01/2026"
                                                         << ""
                                                         << "";
+        // clang-format on
     }
 
     void requiredFieldsInOrder()
@@ -198,6 +200,7 @@ private slots:
 
     void returnChain_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         const char* const rows[][2] = {
@@ -208,6 +211,7 @@ private slots:
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << row[0] << row[1];
+        // clang-format on
     }
 
     void returnChain()
