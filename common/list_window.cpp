@@ -301,6 +301,8 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ListWindow::formShow()
 {
+    // Centred on the screen, not on the editor that opened it.
+    Look::centreOnScreen(form_);
     lastFinds()[description_.kind].clear();
     txtTrova_->clear();
     lstRecords_->setCurrentRow(-1);

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -261,6 +262,19 @@ private slots:
         f.click("btnCerca");
         QCOMPARE(f.names(), QStringList{"Rossi"});
         QCOMPARE(Messages::shown().size(), 1);
+    }
+
+    // The finder sits in the middle of the screen, whatever opened it.
+    void centredOnTheScreen()
+    {
+        TestSupport::ProgramFolder folder;
+        frmOrari->move(0, 0);
+        Finder f;
+        const QPoint middle = f.w->screen()->availableGeometry().center();
+        QVERIFY2((f.w->frameGeometry().center() - middle).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("centre %1,%2")
+                                .arg(f.w->frameGeometry().center().x())
+                                .arg(f.w->frameGeometry().center().y())));
     }
 
     // More records than a list holds: the access error, and the program goes on.
