@@ -69,11 +69,19 @@ QWidget* scrollingPage(QWidget* window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     // The Return chains move the focus by hand, past what the page shows.
-    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
-        if (now && scroll->widget()->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now, 20, 20);
-    });
+    followFocus(scroll, 20, 20);
     return page;
+}
+
+void followFocus(QScrollArea* area, int xMargin, int yMargin)
+{
+    // The whole control, not only its text cursor as ensureWidgetVisible() shows of an edit.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area, xMargin, yMargin](QWidget*, QWidget* now) {
+        if (!now || !area->widget() || !area->widget()->isAncestorOf(now))
+            return;
+        const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + xMargin, r.height() / 2 + yMargin);
+    });
 }
 
 QIcon standard(int standardPixmap)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 
@@ -24,6 +25,8 @@ void solid(QWidget* widget, const QColor& colour);
 // and scrolled to the control that takes the focus. It becomes the window's
 // whole layout; lay the content out on the page.
 QWidget* scrollingPage(QWidget* window);
+// Keeps the control that takes the focus, with the margins, in view of the area.
+void followFocus(QScrollArea* area, int xMargin, int yMargin);
 // A clickable image with the hand cursor; its accessible name is its hint.
 QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
                          int iconSize = 40);

@@ -263,17 +263,6 @@ QList<QWidget*> keyboardOrder(const QList<QList<QWidget*>>& byColumn)
             order << edits.at(k);
     return order;
 }
-
-// Keeps the widget that takes the focus, whole, in view of the area.
-void followFocus(QScrollArea* area)
-{
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (!now || !area->widget()->isAncestorOf(now))
-            return;
-        const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
-        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2);
-    });
-}
 }
 
 QList<QWidget*> slotGrid(QWidget* parent, QGridLayout* grid, const RecordSchema& schema,
@@ -320,7 +309,7 @@ QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QL
     moving->setAutoFillBackground(false);
     area->setWidget(moving);
     area->setFixedHeight(moving->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
-    followFocus(area);
+    Look::followFocus(area, 8, 0);
 
     // What shows between the cells is the section's background.
     for (QWidget* background : {holder, left, area->viewport(), moving})
