@@ -137,12 +137,7 @@ private slots:
         FileDialog::clearForTests();
     }
 
-    void cleanup()
-    {
-        TMisc::setOpenerForTests(nullptr);
-        FileDialog::clearForTests();
-        Program::setTodayForTests(QDate());
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
     // ---- Date picker ---------------------------------------------------
 

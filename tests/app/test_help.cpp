@@ -87,7 +87,7 @@ class TestHelp : public QObject {
 
 private slots:
     void initTestCase() { Regional::apply(); }
-    void cleanup() { TMisc::setOpenerForTests(nullptr); }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void titles()
     {

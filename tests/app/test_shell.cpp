@@ -110,7 +110,7 @@ private slots:
         frmPassword->txtPassword->clear();
         showOnly(frmPassword);
     }
-    void cleanup() { Program::setTodayForTests(QDate()); }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void regionalSettingsFromStartUp()
     {

@@ -47,8 +47,7 @@ private slots:
     {
         frmTurni->hide();
         frmAvvio->hide();
-        Program::setTodayForTests(QDate());
-        ReportPrinter::setPdfOutputForTests(QString());
+        TestSupport::resetSeams();
     }
 
     void savedRecordMatchesImage()

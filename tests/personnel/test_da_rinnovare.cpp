@@ -52,11 +52,7 @@ private slots:
     }
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init() { Messages::clearShown(); }
-    void cleanup()
-    {
-        Program::setTodayForTests(QDate());
-        ReportPrinter::setPdfOutputForTests(QString());
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void expiryLine_data()
     {

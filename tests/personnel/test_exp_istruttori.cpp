@@ -47,7 +47,7 @@ private slots:
     void cleanup()
     {
         Messages::stopRecording();
-        TMisc::setOpenerForTests(nullptr);
+        TestSupport::resetSeams();
     }
 
     // Three cards on screen and in the file, byte for byte: every exported

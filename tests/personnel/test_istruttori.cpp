@@ -99,11 +99,7 @@ private slots:
         click("cmdNuovo");
         Messages::clearShown();
     }
-    void cleanup()
-    {
-        Program::setTodayForTests(QDate());
-        TMisc::setOpenerForTests(nullptr);
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void window()
     {

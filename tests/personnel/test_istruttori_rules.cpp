@@ -1,12 +1,13 @@
 #include "base/program.h"
 #include "personnel/contract_date.h"
 #include "personnel/money_rule.h"
+#include "support/testsupport.h"
 #include <QtTest>
 
 class TestIstruttoriRules : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Program::setTodayForTests(QDate()); }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void isDate_data()
     {

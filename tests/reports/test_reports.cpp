@@ -96,30 +96,21 @@ private slots:
             || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
         Messages::startRecording();
-        Program::setTodayForTests(QDate(2025, 3, 5));
-        RecordPrint::setTimeForTests(QTime(14, 7, 9));
     }
 
     void init()
     {
+        Program::setTodayForTests(QDate(2025, 3, 5));
+        RecordPrint::setTimeForTests(QTime(14, 7, 9));
         pdf_ = dir_.filePath(QStringLiteral("stampa.pdf"));
         QFile::remove(pdf_);
         ReportPrinter::setPdfOutputForTests(pdf_);
         Messages::clearShown();
     }
 
-    void cleanup()
-    {
-        ReportPrinter::setPdfOutputForTests(QString());
-        ReportPrinter::setPreviewForTests(nullptr);
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
-    void cleanupTestCase()
-    {
-        Messages::stopRecording();
-        Program::setTodayForTests(QDate());
-        RecordPrint::setTimeForTests(QTime());
-    }
+    void cleanupTestCase() { Messages::stopRecording(); }
 
     void everyTextOfBothFormsFitsOnItsLine_data()
     {

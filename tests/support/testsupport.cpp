@@ -2,7 +2,12 @@
 #include "app/menu_registro.h"
 #include "app/password_store.h"
 #include "app/windows.h"
+#include "base/file_dialog.h"
+#include "base/misc.h"
 #include "base/program.h"
+#include "common/archive_scan.h"
+#include "reports/record_print.h"
+#include "reports/report_printer.h"
 #include "common/archive_file.h"
 #include "common/record.h"
 #include "daily/turni.h"
@@ -17,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
 #include <QTimer>
 #include <QtTest>
 #include <QWidget>
@@ -26,6 +30,18 @@
 #include <unistd.h>
 
 namespace TestSupport {
+
+void resetSeams()
+{
+    Program::setTodayForTests(QDate());
+    ReportPrinter::setPdfOutputForTests(QString());
+    ReportPrinter::setPrintDialogForTests(nullptr);
+    ReportPrinter::setPreviewForTests(nullptr);
+    RecordPrint::setTimeForTests(QTime());
+    TMisc::setOpenerForTests(nullptr);
+    FileDialog::clearForTests();
+    ArchiveScan::setPartsForTests(0);
+}
 
 ProgramFolder::ProgramFolder() { Program::setFolderForTests(dir_.path()); }
 

@@ -117,7 +117,7 @@ private slots:
     void cleanup()
     {
         Messages::stopRecording();
-        TMisc::setOpenerForTests(nullptr);
+        TestSupport::resetSeams();
     }
 
     // Three schemes on screen and in the file, byte for byte; the file opens.

@@ -80,10 +80,7 @@ private slots:
     {
         frmSettimanale->hide();
         frmAvvio->hide();
-        Program::setTodayForTests(QDate());
-        ReportPrinter::setPdfOutputForTests(QString());
-        ReportPrinter::setPreviewForTests(nullptr);
-        RecordPrint::setTimeForTests(QTime());
+        TestSupport::resetSeams();
     }
 
     // The record as the file holds it, byte for byte, and again after a browse
