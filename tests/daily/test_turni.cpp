@@ -269,11 +269,7 @@ private slots:
         if (TestSupport::havePoppler()) {
             const QString pdf = folder.path("turno.pdf");
             ReportPrinter::setPdfOutputForTests(pdf);
-            TestSupport::onNextModal([](QWidget* dialog) {
-                QCOMPARE(dialog->objectName(), QStringLiteral("frmStampaTurno"));
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-            });
-            QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+            QCOMPARE(TestSupport::printThrough(button("btnStampa")).name, QStringLiteral("frmStampaTurno"));
             const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
             QCOMPARE(info.pages, 1);
             QVERIFY(info.size.width() > info.size.height());

@@ -22,13 +22,7 @@ QWidget* control(const QString& name) { return frmIstruttori->findChild<QWidget*
 // Presses the editor's tool, then the dialog's button.
 void printThrough(const char* tool, const QString& dialogName)
 {
-    QString opened;
-    TestSupport::onNextModal([&opened](QWidget* dialog) {
-        opened = dialog->objectName();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-    });
-    QTest::mouseClick(frmIstruttori->findChild<QToolButton*>(QLatin1String(tool)), Qt::LeftButton);
-    QCOMPARE(opened, dialogName);
+    QCOMPARE(TestSupport::printThrough(frmIstruttori->findChild<QToolButton*>(QLatin1String(tool))).name, dialogName);
 }
 }
 

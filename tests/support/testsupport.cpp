@@ -117,6 +117,17 @@ void doubleClickRow(QListWidget* list, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+OpenedDialog printThrough(QWidget* tool)
+{
+    OpenedDialog opened;
+    onNextModal([&opened](QWidget* dialog) {
+        opened = {dialog->objectName(), dialog->windowTitle()};
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    });
+    QTest::mouseClick(tool, Qt::LeftButton);
+    return opened;
+}
+
 void typeText(QWidget* widget, const QString& text)
 {
     for (QChar c : text) {

@@ -37,6 +37,14 @@ private:
 // the code under test), then returns.
 void onNextModal(std::function<void(QWidget*)> action);
 
+// A one-record print or preview from its editor: presses the editor's tool,
+// then the dialog's "btnStampa". What opened, for the test to check.
+struct OpenedDialog {
+    QString name;
+    QString title;
+};
+OpenedDialog printThrough(QWidget* tool);
+
 // Record n (from 1) of an archive file, read as the program reads it.
 Record readRecord(const QString& path, const RecordSchema& schema, qint64 n);
 

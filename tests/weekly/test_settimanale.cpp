@@ -488,12 +488,9 @@ private slots:
 
         const QString pdf = folder.path("settimana.pdf");
         ReportPrinter::setPdfOutputForTests(pdf);
-        TestSupport::onNextModal([](QWidget* dialog) {
-            QCOMPARE(dialog->objectName(), QStringLiteral("frmStampaSet"));
-            QCOMPARE(dialog->windowTitle(), QStringLiteral(" Stampa scheda"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-        });
-        QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+        const TestSupport::OpenedDialog printed = TestSupport::printThrough(button("btnStampa"));
+        QCOMPARE(printed.name, QStringLiteral("frmStampaSet"));
+        QCOMPARE(printed.title, QStringLiteral(" Stampa scheda"));
 
         const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
         QCOMPARE(info.pages, 1);
@@ -515,12 +512,9 @@ private slots:
             QVERIFY(ReportPrinter::printToPdf(report, shown));
             previewed = TestSupport::pdfText(shown);
         });
-        TestSupport::onNextModal([](QWidget* dialog) {
-            QCOMPARE(dialog->objectName(), QStringLiteral("frmAnteprimaSet"));
-            QCOMPARE(dialog->windowTitle(), QStringLiteral(" Anteprima di stampa"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-        });
-        QTest::mouseClick(button("btnAnteprima"), Qt::LeftButton);
+        const TestSupport::OpenedDialog previewDialog = TestSupport::printThrough(button("btnAnteprima"));
+        QCOMPARE(previewDialog.name, QStringLiteral("frmAnteprimaSet"));
+        QCOMPARE(previewDialog.title, QStringLiteral(" Anteprima di stampa"));
         QCOMPARE(previewed, text);
     }
 };
