@@ -19,6 +19,11 @@ QString& lastFilterRef()
     static QString s;
     return s;
 }
+QString& lastFolderRef()
+{
+    static QString s;
+    return s;
+}
 
 // On Windows "*.*" matches every file; elsewhere a name needs a dot to match
 // it, so the pattern becomes "*" to offer every file as the filter means.
@@ -45,17 +50,18 @@ void enqueue(FileDialog::Result::Status status, const QString& fileName = QStrin
 
 namespace FileDialog {
 
-Result openFileName(QWidget* parent, const QString& title, const QString& filter)
+Result openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder)
 {
     lastTitleRef() = title;
     lastFilterRef() = filter;
+    lastFolderRef() = folder;
     if (!queued().empty()) {
         Result r = queued().front();
         queued().pop_front();
         return r;
     }
     Result r;
-    const QString name = QFileDialog::getOpenFileName(parent, title, QString(), everyFile(filter));
+    const QString name = QFileDialog::getOpenFileName(parent, title, folder, everyFile(filter));
     if (name.isEmpty()) {
         r.status = Result::Cancelled;
     } else {
@@ -74,8 +80,10 @@ void clearForTests()
     queued().clear();
     lastTitleRef().clear();
     lastFilterRef().clear();
+    lastFolderRef().clear();
 }
 
 QString lastTitle() { return lastTitleRef(); }
 QString lastFilter() { return lastFilterRef(); }
+QString lastFolder() { return lastFolderRef(); }
 }

@@ -14,9 +14,9 @@ struct Result {
 };
 
 // Runs the dialog with a title and one filter entry such as
-// "Tutti i file (*.*)"; a "*.*" pattern offers every file, also those
-// without an extension.
-Result openFileName(QWidget* parent, const QString& title, const QString& filter);
+// "Tutti i file (*.*)", starting in a folder; a "*.*" pattern offers every
+// file, also those without an extension.
+Result openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder);
 
 // Test seams. Each queued answer serves one call, without a dialog; with the
 // queue empty the real dialog runs.
@@ -24,7 +24,8 @@ void setNextFileNameForTests(const QString& fileName);
 void setNextCancelForTests();
 void setNextFailureForTests();
 void clearForTests();
-// The title and filter of the last call.
+// The title, filter and starting folder of the last call.
 QString lastTitle();
 QString lastFilter();
+QString lastFolder();
 }

@@ -5,6 +5,8 @@
 #include "base/textrules.h"
 #include "common/clickable_label.h"
 #include "base/pictures.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -163,6 +165,18 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : QDialog(owner, Qt::Dial
 QString TfrmAllegaCartella::fileDialogTitle() { return QStringLiteral("Selezionare il file da allegare:"); }
 QString TfrmAllegaCartella::fileDialogFilter() { return QStringLiteral("Tutti i file (*.*)"); }
 
+QString TfrmAllegaCartella::startFolder(const QString& path)
+{
+    // Not the process's working folder, which means nothing to the user.
+    const QString trimmed = TextRules::trim(path);
+    if (!trimmed.isEmpty()) {
+        const QDir folder = QFileInfo(trimmed).absoluteDir();
+        if (folder.exists())
+            return folder.absolutePath();
+    }
+    return QDir::homePath();
+}
+
 void TfrmAllegaCartella::showEvent(QShowEvent* event)
 {
     // Centred on the screen, not on the editor.
@@ -172,7 +186,8 @@ void TfrmAllegaCartella::showEvent(QShowEvent* event)
 
 void TfrmAllegaCartella::btnSfogliaClick(int slot)
 {
-    const FileDialog::Result r = FileDialog::openFileName(this, fileDialogTitle(), fileDialogFilter());
+    const FileDialog::Result r =
+        FileDialog::openFileName(this, fileDialogTitle(), fileDialogFilter(), startFolder(txtFile[slot]->text()));
     switch (r.status) {
     case FileDialog::Result::Chosen: txtFile[slot]->setText(r.fileName); break;
     case FileDialog::Result::Cancelled: break;

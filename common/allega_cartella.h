@@ -44,6 +44,9 @@ public:
     // The title and the filter entry of the file dialog.
     static QString fileDialogTitle();
     static QString fileDialogFilter();
+    // Where the file dialog starts for a slot that holds this path: the
+    // path's folder when it exists, else the user's home folder.
+    static QString startFolder(const QString& path);
 
     // The tokens of the four editors ("istruttori", "orari", "turni",
     // "settimanale"), compared after trimming: the dialog hands the files

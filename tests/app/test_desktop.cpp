@@ -297,7 +297,7 @@ private slots:
         QWidget owner;
         const FileDialog::Result r =
             FileDialog::openFileName(&owner, QStringLiteral("Selezionare il file da allegare:"),
-                                     QStringLiteral("Tutti i file (*.*)"));
+                                     QStringLiteral("Tutti i file (*.*)"), QDir::homePath());
         QCOMPARE(r.status, FileDialog::Result::Cancelled);
         QCOMPARE(cancel, QStringLiteral("Annulla"));
         QCOMPARE(lookIn, QStringLiteral("Cerca in:"));

@@ -363,10 +363,12 @@ private slots:
         QVERIFY(d.btnApri[0]->isEnabled());
         QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Selezionare il file da allegare:"));
         QCOMPARE(FileDialog::lastFilter(), QStringLiteral("Tutti i file (*.*)"));
+        QCOMPARE(FileDialog::lastFolder(), QDir::homePath());  // an empty slot starts at home
 
-        // Cancel: nothing changes.
+        // Cancel: nothing changes. A path whose folder is gone starts at home.
         FileDialog::setNextCancelForTests();
         QTest::mouseClick(d.btnSfoglia[1], Qt::LeftButton);
+        QCOMPARE(FileDialog::lastFolder(), QDir::homePath());
         QCOMPARE(d.txtFile[1]->text(), QStringLiteral("/vecchio/file.txt"));
         QVERIFY(d.btnApri[1]->isEnabled());
 
@@ -379,9 +381,13 @@ private slots:
         QCOMPARE(d.txtDesc[1]->text(), QStringLiteral("Descrizione"));
         QVERIFY(!QApplication::activeModalWidget());
 
-        // The third slot's button fills only the third slot.
+        // The third slot's button fills only the third slot, and starts in
+        // the folder of the path it holds.
+        QTemporaryDir folder;
+        d.txtFile[2]->setText(QStringLiteral(" ") + folder.filePath(QStringLiteral("a b.pdf")));
         FileDialog::setNextFileNameForTests(QStringLiteral("/tmp/c"));
         QTest::mouseClick(d.btnSfoglia[2], Qt::LeftButton);
+        QCOMPARE(FileDialog::lastFolder(), folder.path());
         QCOMPARE(d.txtFile[2]->text(), QStringLiteral("/tmp/c"));
         QCOMPARE(d.txtFile[0]->text(), QStringLiteral("/home/utente/Documenti/turno 1.pdf"));
     }
