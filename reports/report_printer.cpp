@@ -49,11 +49,13 @@ bool renderTo(const Report& report, QPrinter* printer)
     return report.render(printer);
 }
 
+// A text of Qt's preview window, as Qt shows it.
+QString qtText(const char* text) { return QCoreApplication::translate("QPrintPreviewDialog", text); }
+
 // The preview offers print, zoom, full screen, page navigation and close;
 // the sheet is the report's, so orientation and page setup are left out.
 void trimPreview(QPrintPreviewDialog& dialog)
 {
-    auto qtText = [](const char* text) { return QCoreApplication::translate("QPrintPreviewDialog", text); };
     const QStringList hidden = {qtText("Portrait"), qtText("Landscape"), qtText("Page setup"),
                                 qtText("Show facing pages")};
     const QHash<QString, QString> italian = {
@@ -98,6 +100,17 @@ void trimPreview(QPrintPreviewDialog& dialog)
     close->setObjectName(QStringLiteral("actChiudi"));
     QObject::connect(close, &QAction::triggered, &dialog, &QDialog::close);
 }
+
+// The preview fills the screen with the whole page fitted to it, readable
+// at once, as the user's "fit page" would (before trimPreview names it anew).
+void fitToScreen(QPrintPreviewDialog& dialog)
+{
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    if (QToolBar* toolbar = dialog.findChild<QToolBar*>())
+        for (QAction* a : toolbar->actions())
+            if (a->text() == qtText("Fit page") && !a->isChecked())
+                a->trigger();
+}
 }
 
 Result print(const Report& report, QWidget* parent)
@@ -128,6 +141,7 @@ void preview(const Report& report, QWidget* parent)
     dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter* p) { renderTo(report, p); });
+    fitToScreen(dialog);
     trimPreview(dialog);
     dialog.exec();
 }

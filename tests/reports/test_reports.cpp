@@ -341,6 +341,8 @@ private slots:
         type(editor.get(), QStringLiteral("txtNome"), QStringLiteral("Turno notturno"));
         PreviewWindow preview(editor.get());
         int pages = -1;
+        bool maximised = false;
+        QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
         QStringList visible;
         auto* watch = new QTimer(this);
         watch->setInterval(10);
@@ -350,6 +352,8 @@ private slots:
                 return;
             watch->stop();
             pages = shown->findChild<QPrintPreviewWidget*>()->pageCount();
+            maximised = shown->windowState() & Qt::WindowMaximized;
+            zoom = shown->findChild<QPrintPreviewWidget*>()->zoomMode();
             for (QAction* a : shown->findChild<QToolBar*>()->actions())
                 if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
                     visible << a->text();
@@ -364,6 +368,9 @@ private slots:
         preview.window.exec();
 
         QCOMPARE(pages, 1);
+        // Readable as it opens: the whole screen, the whole page.
+        QVERIFY(maximised);
+        QCOMPARE(zoom, QPrintPreviewWidget::FitInView);
         for (const char* wanted :
              {"Stampa", "Ingrandisci", "Riduci", "Pagina successiva", "Ultima pagina", "Schermo intero", "Chiudi"})
             QVERIFY2(visible.contains(QLatin1String(wanted)), wanted);
