@@ -8,6 +8,7 @@
 #include "app/splash.h"
 #include "app/windows.h"
 #include "common/clickable_label.h"
+#include "common/key_handler.h"
 #include "personnel/istruttori.h"
 #include "timetables/orari.h"
 #include "base/pictures.h"
@@ -85,25 +86,30 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     };
     void (TfrmAvvio::*handlers[])() = {&TfrmAvvio::imgAnagraficaClick, &TfrmAvvio::imgOrariClick,
                                        &TfrmAvvio::imgCalendarioClick};
+    QList<QWidget*> order;
     auto* areaRow = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         const Area& a = areas[i];
         auto* column = new QVBoxLayout;
-        ClickableLabel* img = clickable(panel, QStringLiteral("img") + a.key, a.caption);
+        ClickableLabel* img = clickable(panel, QStringLiteral("img") + a.key, QString());
         img->setPixmap(a.picture);
         ClickableLabel* btn = clickable(panel, QStringLiteral("btn") + a.key, a.caption);
         btn->setText(a.caption);
         btn->setFont(Look::verdana(12, true));
         btn->setStyleSheet(
             QStringLiteral("color: white; background-color: #F08A1C; padding: 6px; border-radius: 4px;"));
-        ClickableLabel* inf = clickable(panel, QStringLiteral("inf") + a.key, a.caption);
+        btn->setAccessibleDescription(QString(a.description).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        ClickableLabel* inf = clickable(panel, QStringLiteral("inf") + a.key, QString());
         inf->setText(a.description);
         inf->setFont(Look::verdana(10));
-        for (ClickableLabel* part : {img, btn, inf}) {
-            connect(part, &ClickableLabel::clicked, this, handlers[i]);
+        // The three act as one button, which the caption bar stands for.
+        btn->addPart(img);
+        btn->addPart(inf);
+        connect(btn, &ClickableLabel::clicked, this, handlers[i]);
+        for (ClickableLabel* part : {img, btn, inf})
             column->addWidget(part);
-        }
         areaRow->addLayout(column);
+        order << btn;
     }
     layout->addLayout(areaRow);
     layout->addSpacing(16);
@@ -124,6 +130,10 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     bottom->addStretch();
     bottom->addWidget(imgEsci);
     layout->addLayout(bottom);
+
+    // The working areas first, then the small icons.
+    order << imgSito << imgGuida << imgCopyright << imgEsci;
+    KeyHandler::tabOrder(order);
 
     connect(imgGuida, &QToolButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &QToolButton::clicked, this, &TfrmAvvio::imgCopyrightClick);

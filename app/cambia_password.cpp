@@ -78,10 +78,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    setTabOrder(txtPasswordOld, txtPasswordNew);
-    setTabOrder(txtPasswordNew, txtConferma);
-    setTabOrder(txtConferma, cmdEsci);
-    setTabOrder(cmdEsci, cmdOK);
+    KeyHandler::tabOrder({txtPasswordOld, txtPasswordNew, txtConferma, cmdEsci, cmdOK});
+    KeyHandler::escapeCloses(this);  // as "Chiudi"
 
     for (QLineEdit* e : {txtPasswordOld, txtPasswordNew, txtConferma})
         connect(e, &QLineEdit::textChanged, this, &TfrmCambiaPassword::editsChange);

@@ -71,12 +71,14 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
         t->setFont(Look::verdana(12));
         sections->addWidget(t, row, 3);
         edit = yearEdit(this, editName);
-        // Two captions read "Anno:": the section's header tells the edits apart.
+        // Two captions read "Anno:" and two buttons "Apri": the section's
+        // header tells them apart.
         Look::setCaption(edit, t);
         edit->setAccessibleName(Look::spokenCaption(t->text()) + QStringLiteral(", ") + Look::spokenCaption(header));
         sections->addWidget(edit, row, 4);
         button = new QPushButton(QStringLiteral("Apri"), this);
         button->setObjectName(buttonName);
+        button->setAccessibleName(button->text() + QStringLiteral(", ") + Look::spokenCaption(header));
         sections->addWidget(button, row, 5);
     };
     addSection(0, QStringLiteral("icoGiornaliera"), QStringLiteral("icoCalendario01"), QStringLiteral("intAnnoFatture"),
@@ -111,9 +113,7 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    setTabOrder(txtAnnoFatture, btnApriFatture);
-    setTabOrder(btnApriFatture, txtAnnoSet);
-    setTabOrder(txtAnnoSet, btnApriAnnoSet);
+    KeyHandler::tabOrder({txtAnnoFatture, btnApriFatture, txtAnnoSet, btnApriAnnoSet, imgGuida, imgEsci});
     KeyHandler::digitsOnly(txtAnnoFatture);
     KeyHandler::digitsOnly(txtAnnoSet);
     KeyHandler::returnChain({txtAnnoFatture, btnApriFatture}, false);

@@ -89,9 +89,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look:
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    setTabOrder(txtPassword, cmdOK);
-    setTabOrder(cmdOK, cmdEsci);
-    setTabOrder(cmdEsci, btnCambiaPassword);
+    KeyHandler::tabOrder({txtPassword, cmdOK, cmdEsci, btnCambiaPassword});
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     KeyHandler::onReturn(txtPassword, [this] {

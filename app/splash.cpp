@@ -35,7 +35,6 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWith
     imgWeb = new ClickableLabel(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
     imgWeb->setPixmap(Look::standard(QStyle::SP_DriveNetIcon).pixmap(24, 24));
-    imgWeb->setAccessibleName(QStringLiteral("Sito web"));
     lnkWeb = new ClickableLabel(this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
     lnkWeb->setText(Shell::webSiteName());
@@ -52,11 +51,10 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWith
     linkRow->addWidget(btnChiudi);
     layout->addLayout(linkRow);
 
-    for (ClickableLabel* l : {lnkWeb, imgWeb}) {
-        connect(l, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
-        connect(l, &ClickableLabel::pressed, this, [this] { Look::setTextColour(lnkWeb, Look::pressedLinkColour()); });
-        connect(l, &ClickableLabel::released, this, [this] { Look::setTextColour(lnkWeb, Look::linkColour()); });
-    }
+    lnkWeb->addPart(imgWeb);  // the icon is part of the link
+    connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
+    connect(lnkWeb, &ClickableLabel::pressed, this, [this] { Look::setTextColour(lnkWeb, Look::pressedLinkColour()); });
+    connect(lnkWeb, &ClickableLabel::released, this, [this] { Look::setTextColour(lnkWeb, Look::linkColour()); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(661, 467);
 }

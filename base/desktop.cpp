@@ -3,11 +3,14 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTranslator>
 
 namespace {
 // Qt presses a focused push button on Return only inside a dialog, and there
-// only for an auto-default button; the program's windows press it everywhere.
+// only for an auto-default button, and a tool button never; the program's
+// windows press either, as Space does. A check box keeps Return for its
+// dialog's default button.
 class ReturnPressesButton : public QObject {
 public:
     using QObject::QObject;
@@ -20,8 +23,10 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
             return false;
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (!button || !button->hasFocus() || !button->isEnabled())
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+            return false;
+        if (!button->hasFocus() || !button->isEnabled())
             return false;
         if (!key->isAutoRepeat())
             button->click();

@@ -4,12 +4,35 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// A tool button that shows our focus frame in place of the style's, which
+// is faint or missing on a flat button.
+class PictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+        if (hasFocus())
+            Look::paintFocusFrame(this, p);
+    }
+};
+}
 
 namespace Look {
 
@@ -92,7 +115,7 @@ QIcon standard(int standardPixmap)
 QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
                          int iconSize)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new PictureButton(parent);
     b->setObjectName(name);
     b->setIcon(icon);
     b->setIconSize(QSize(iconSize, iconSize));
@@ -100,8 +123,24 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon
     b->setCursor(Qt::PointingHandCursor);
     b->setAccessibleName(accessibleName);
     b->setToolTip(accessibleName);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus in the field being typed into.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
+}
+
+void paintFocusFrame(QWidget* control, QPainter& painter)
+{
+    // Two tones, so that one shows on any ground: dark on the white bars and
+    // the orange captions, white inside it on the dark blue sections.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(control->rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(QColor(0x10, 0x10, 0x30), 2));
+    painter.drawRoundedRect(r, 3, 3);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    painter.restore();
 }
 
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)

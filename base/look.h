@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPainter;
 class QScrollArea;
 class QToolButton;
 class QWidget;
@@ -28,8 +29,12 @@ QWidget* scrollingPage(QWidget* window);
 // Keeps the control that takes the focus, with the margins, in view of the area.
 void followFocus(QScrollArea* area, int xMargin, int yMargin);
 // A clickable image with the hand cursor; its accessible name is its hint.
+// Tab reaches it (a click leaves the focus where it was), Return or Space
+// presses it, and a frame shows while it has the focus.
 QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
                          int iconSize = 40);
+// The frame that shows which picture or picture button has the keyboard focus.
+void paintFocusFrame(QWidget* control, QPainter& painter);
 QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
 QLabel* label(QWidget* parent, const QString& name, const QString& text);

@@ -4,6 +4,7 @@
 #include "base/misc.h"
 #include "base/textrules.h"
 #include "common/clickable_label.h"
+#include "common/key_handler.h"
 #include "base/pictures.h"
 #include <QDir>
 #include <QFileInfo>
@@ -95,6 +96,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : QDialog(owner, Qt::Dial
         btnApri[i] = new QPushButton(QStringLiteral("Apri"), shpFile[i]);
         btnApri[i]->setObjectName(QStringLiteral("btnApri") + number(i));
         btnApri[i]->setEnabled(false);
+        // Three buttons read "Sfoglia..." and three "Apri": a screen reader
+        // says which file each is for.
+        btnSfoglia[i]->setAccessibleName(QStringLiteral("Sfoglia per il %1 file allegato").arg(ordinal(i)));
+        btnApri[i]->setAccessibleName(QStringLiteral("Apri il %1 file allegato").arg(ordinal(i)));
 
         lblCampoDesc[i] = Look::label(shpFile[i], QStringLiteral("lblCampo") + number(2 * i + 1),
                                       QStringLiteral("Descrizione %1 file allegato:").arg(ordinal(i)));
@@ -142,17 +147,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : QDialog(owner, Qt::Dial
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    QWidget* previous = nullptr;
-    for (int i = 0; i < kSlots; ++i) {
-        for (QWidget* w : {static_cast<QWidget*>(txtFile[i]), static_cast<QWidget*>(btnSfoglia[i]),
-                           static_cast<QWidget*>(btnApri[i]), static_cast<QWidget*>(txtDesc[i])}) {
-            if (previous)
-                setTabOrder(previous, w);
-            previous = w;
-        }
-    }
-    setTabOrder(previous, btnApplica);
-    setTabOrder(btnApplica, btnAnnulla);
+    QList<QWidget*> order;
+    for (int i = 0; i < kSlots; ++i)
+        order << txtFile[i] << imgCancella[i] << btnSfoglia[i] << btnApri[i] << txtDesc[i];
+    order << btnApplica << btnAnnulla;
+    KeyHandler::tabOrder(order);
 
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);

@@ -2,6 +2,7 @@
 #include "base/look.h"
 #include "base/program.h"
 #include "base/regional.h"
+#include "common/key_handler.h"
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -43,10 +44,11 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Loo
     calendarFont.setPointSize(9);  // the seven day names fit the narrow window
     calAppuntamenti->setFont(calendarFont);
     calAppuntamenti->setSelectedDate(Program::today());
-    // The calendar's own arrows and year edit, for a screen reader.
+    // The calendar's own arrows, year edit and grid of days, for a screen reader.
     const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Mese precedente"},
                                                          {"qt_calendar_nextmonth", "Mese successivo"},
-                                                         {"qt_calendar_yearedit", "Anno"}};
+                                                         {"qt_calendar_yearedit", "Anno"},
+                                                         {"qt_calendar_calendarview", "Giorni del mese"}};
     for (const auto& [part, name] : parts)
         if (QWidget* w = calAppuntamenti->findChild<QWidget*>(QLatin1String(part)))
             w->setAccessibleName(QString::fromUtf8(name));
@@ -73,8 +75,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Loo
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    setTabOrder(calAppuntamenti, btnImportaData);
-    setTabOrder(btnImportaData, btnAnnulla);
+    KeyHandler::tabOrder({calAppuntamenti, btnImportaData, btnAnnulla});
     calAppuntamenti->setFocus();
 
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);

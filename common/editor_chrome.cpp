@@ -1,6 +1,7 @@
 #include "common/editor_chrome.h"
 #include "base/look.h"
 #include "base/window_events.h"
+#include "common/key_handler.h"
 #include "common/record_cycle.h"
 #include "base/pictures.h"
 #include <QComboBox>
@@ -139,6 +140,7 @@ void EditorChrome::addToolBar(const QList<Group>& groups)
             boxLayout->addWidget(b);
             hints_.hint(b, hint);
             byRole_.insert(t.role, b);
+            tools_ << b;
             if (t.action)
                 QObject::connect(b, &QToolButton::clicked, form_, t.action);
             else if (t.role == Tool::Exit)
@@ -166,6 +168,8 @@ void EditorChrome::addStatusLine(const QString& designText)
     l->addWidget(panInfo_);
     layout_->addWidget(info);
 }
+
+void EditorChrome::tabOrder(const QList<QWidget*>& fields) { KeyHandler::tabOrder(tools_ + fields); }
 
 QToolButton* EditorChrome::tool(const QString& name) const { return panel_->findChild<QToolButton*>(name); }
 

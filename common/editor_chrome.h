@@ -91,6 +91,10 @@ public:
     // The blue status line at the bottom, with its design text.
     void addStatusLine(const QString& designText);
 
+    // Tab runs through the tools in reading order, then through the fields in
+    // this order, each field followed by the buttons beside it.
+    void tabOrder(const QList<QWidget*>& fields);
+
     QToolButton* tool(const QString& name) const;
 
     // Wires the cycle's tools and a new record at every showing of the form.
@@ -118,4 +122,5 @@ private:
     QWidget* panel_;
     QVBoxLayout* layout_;
     QHash<int, QToolButton*> byRole_;
+    QList<QWidget*> tools_;  // in reading order
 };

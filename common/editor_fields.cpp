@@ -27,9 +27,11 @@ using TextRules::two;
 namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
 
-// The widget with a small one at its right.
-QWidget* withBeside(QWidget* parent, QWidget* main, QWidget* beside)
+// The widget (the edit, or the box round it) with a small one at its right,
+// which Tab reaches right after the edit.
+QWidget* withBeside(QWidget* parent, QWidget* main, QWidget* edit, QWidget* beside)
 {
+    KeyHandler::followInTabOrder(edit, beside);
     auto* holder = new QWidget(parent);
     auto* h = new QHBoxLayout(holder);
     h->setContentsMargins(0, 0, 0, 0);
@@ -67,7 +69,7 @@ QLineEdit* captioned(QWidget* parent, QGridLayout* grid, int row, int column, co
     grid->addWidget(EditorChrome::caption(parent, captionName, caption, e), row, column);
     QWidget* box = highlight ? FocusHighlight::wrap(e, QStringLiteral("eff") + name) : e;
     if (besideEdit)
-        box = withBeside(parent, box, besideEdit);
+        box = withBeside(parent, box, e, besideEdit);
     grid->addWidget(box, row + 1, column);
     return e;
 }
@@ -76,7 +78,8 @@ QLineEdit* dateField(QWidget* parent, QGridLayout* grid, int row, int column, co
                      const char* field, const QString& captionName, const QString& caption, const QString& buttonName,
                      StatusHints& hints, const std::function<void()>& openPicker)
 {
-    QToolButton* button = importButton(parent, buttonName, QStringLiteral("Importa una data dal calendario."), hints);
+    QToolButton* button = importButton(parent, buttonName, QStringLiteral("Importa una data dal calendario."), hints,
+                                       QStringLiteral("Importa ") + Look::spokenCaption(caption).toLower());
     QLineEdit* e = captioned(parent, grid, row, column, schema, field, captionName, caption, true, button);
     e->setAlignment(Qt::AlignCenter);
     KeyHandler::pickerField(e, openPicker);
@@ -127,7 +130,7 @@ QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& 
         if (auto* c = qobject_cast<QComboBox*>(e))
             c->lineEdit()->setAccessibleName(c->accessibleName());
         QWidget* box = FocusHighlight::wrap(e, QStringLiteral("eff") + name, f.leave);
-        column->addWidget(f.beside ? withBeside(parent, box, f.beside) : box);
+        column->addWidget(f.beside ? withBeside(parent, box, e, f.beside) : box);
         row->addLayout(column, f.stretch);
         edits << e;
     }
@@ -173,10 +176,13 @@ QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPix
     return e;
 }
 
-QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints)
+QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints,
+                          const QString& spoken)
 {
-    QToolButton* b = Look::imageButton(parent, name, Look::standard(QStyle::SP_ArrowDown), hint, 18);
-    hints.hint(b, hint);
+    QToolButton* b =
+        Look::imageButton(parent, name, Look::standard(QStyle::SP_ArrowDown), spoken.isEmpty() ? hint : spoken, 18);
+    b->setToolTip(hint);
+    hints.hint(b, hint);  // the hint describes a button with a name of its own
     return b;
 }
 
@@ -237,9 +243,12 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
                 e->setPalette(p);
             }
             QWidget* placed = e;
-            if (!column.importButton.isEmpty())
+            if (!column.importButton.isEmpty()) {
+                const QString spoken = QStringLiteral("%1, fascia %2").arg(column.importSpoken).arg(k);
                 placed =
-                    withBeside(parent, e, importButton(parent, column.importButton + two(k), column.importHint, hints));
+                    withBeside(parent, e, e,
+                               importButton(parent, column.importButton + two(k), column.importHint, hints, spoken));
+            }
             grid->addWidget(placed, k, c);
             edits << e;
         }

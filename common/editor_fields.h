@@ -86,6 +86,7 @@ struct SlotColumn {
     QColor colour;         // heading and text, when not the usual navy heading and black text
     QString importButton;  // a small button after each edit, importButton + "01" .. "12"
     QString importHint;
+    QString importSpoken;  // a button's name for a screen reader: importSpoken + ", fascia N"
 };
 // The start or the end time of the slots: kTimeWidth pixels wide, centred.
 // The columns stand kColumnSpacing pixels apart.
@@ -128,6 +129,10 @@ bool requireName(QLineEdit* txtNome);
 // the focus on the edit, when it is blank.
 bool require(QLineEdit* field, const QString& warning);
 
-// A small image button beside a field (imports), its hint on the status line.
-QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints);
+// A small image button beside a field (imports), its hint on the status line
+// and its tooltip. `spoken`, when given, is its name for a screen reader
+// where the hint does not tell it from another; the hint then describes it.
+QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints,
+                          const QString& spoken = QString());
+
 }

@@ -1,4 +1,5 @@
 #include "common/guida.h"
+#include "common/key_handler.h"
 #include "base/look.h"
 #include "base/misc.h"
 #include "base/program.h"
@@ -65,7 +66,6 @@ TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithou
     imgPDF = new ClickableLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
     imgPDF->setPixmap(Pictures::pdf(32));
-    imgPDF->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
     lnkWeb = new ClickableLabel(this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
     lnkWeb->setText(QStringLiteral("Visualizza guida in formato PDF"));
@@ -86,14 +86,13 @@ TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithou
     content->addLayout(bottom);
     layout->addLayout(content, 1);
 
-    setTabOrder(btnChiudi, txtGuida);
+    KeyHandler::tabOrder({btnChiudi, txtGuida, lnkWeb});
     btnChiudi->setFocus();
 
-    for (ClickableLabel* l : {lnkWeb, imgPDF}) {
-        connect(l, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
-        connect(l, &ClickableLabel::pressed, this, &TfrmGuida::lnkWebMouseDown);
-        connect(l, &ClickableLabel::released, this, &TfrmGuida::lnkWebMouseUp);
-    }
+    lnkWeb->addPart(imgPDF);  // the icon is part of the link
+    connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
+    connect(lnkWeb, &ClickableLabel::pressed, this, &TfrmGuida::lnkWebMouseDown);
+    connect(lnkWeb, &ClickableLabel::released, this, &TfrmGuida::lnkWebMouseUp);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 
     setFixedSize(670, 572);

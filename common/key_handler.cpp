@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -55,16 +57,40 @@ void pickerField(QLineEdit* field, std::function<void()> openPicker)
         case Qt::Key_Backspace:
         case Qt::Key_Delete: field->clear(); return true;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return false;
+        case Qt::Key_Backtab:
+        case Qt::Key_Shift: return false;
         default: openPicker(); return true;
         }
     });
 }
 
+namespace {
+const char* const kFollowers = "tabOrderFollowers";
+}
+
+void followInTabOrder(QWidget* field, QWidget* button)
+{
+    QList<QObject*> followers = field->property(kFollowers).value<QList<QObject*>>();
+    followers << button;
+    field->setProperty(kFollowers, QVariant::fromValue(followers));
+}
+
 void tabOrder(const QList<QWidget*>& order)
 {
-    for (int i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+    QList<QWidget*> whole;
+    for (QWidget* w : order) {
+        whole << w;
+        for (QObject* follower : w->property(kFollowers).value<QList<QObject*>>())
+            whole << static_cast<QWidget*>(follower);
+    }
+    for (int i = 0; i + 1 < whole.size(); ++i)
+        QWidget::setTabOrder(whole.at(i), whole.at(i + 1));
+}
+
+void escapeCloses(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void returnChain(const QList<QWidget*>& chain, bool cycle)
@@ -89,7 +115,8 @@ bool passes(const QKeyEvent* e, InputRule::Keys keys)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: return true;
     default: break;
     }
     const QString t = e->text();

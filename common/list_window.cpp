@@ -108,6 +108,11 @@ ListWindow::ListWindow(QDialog* form, ListDescription description) : form_(form)
     WindowEvents::onClose(form_, [this] { formClose(); });
     // lstRecordsDblClick: any double-click on the list, on an item or not.
     lstRecords_->viewport()->installEventFilter(this);
+    // The keyboard's double-click: Return on a selected line.
+    KeyHandler::onReturn(lstRecords_, [this] {
+        if (!lstRecords_->selectedItems().isEmpty())
+            lstRecordsDblClick();
+    });
 }
 
 ListWindow::~ListWindow() = default;
@@ -188,10 +193,9 @@ void ListWindow::buildCriteriaPanel()
     lblConta_ = Look::label(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
     lblConta_->hide();
 
-    KeyHandler::tabOrder(QList<QWidget*>(criteria_.begin(), criteria_.end()));
-    if (!criteria_.isEmpty())
-        QWidget::setTabOrder(criteria_.last(), btnCerca_);
-    QWidget::setTabOrder(btnCerca_, btnAnnulla);
+    QList<QWidget*> order(criteria_.begin(), criteria_.end());
+    order << btnCerca_ << btnAnnulla;
+    KeyHandler::tabOrder(order);
     KeyHandler::returnChain(QList<QWidget*>(criteria_.begin(), criteria_.end()), true);
 
     // btnCercaMouseDown: the wait text shows before the search blocks the window.
@@ -277,10 +281,7 @@ void ListWindow::buildResultsPanel()
     bottom->addWidget(btnStampa);
     layout->addLayout(bottom);
 
-    QWidget::setTabOrder(txtTrova_, btnTrova);
-    QWidget::setTabOrder(btnTrova, lstRecords_);
-    QWidget::setTabOrder(lstRecords_, btnStampa);
-    QWidget::setTabOrder(btnStampa, btnChiudi);
+    KeyHandler::tabOrder({txtTrova_, btnTrova, lstRecords_, btnStampa, btnChiudi});
     // txtTrovaKeyDown: Return goes to the button; it does not search.
     KeyHandler::onReturn(txtTrova_, [btnTrova] { btnTrova->setFocus(Qt::TabFocusReason); });
 

@@ -75,6 +75,7 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
                    QStringLiteral("TURNISTI"), QStringLiteral("turnisti"));
     workers.importButton = QStringLiteral("impLavoratore");
     workers.importHint = QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori.");
+    workers.importSpoken = QStringLiteral("Importa un turnista");
     const QList<QWidget*> slotEdits =
         EditorFields::slotGrid(sez3, grid3, TSchedaTurni,
                                {timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"),
@@ -101,7 +102,7 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     // Keyboard order, and the Return chain that skips from the day nowhere.
     QList<QWidget*> order{txtNome_, txtData_, periodo, sede, disposizioni};
     order << slotEdits << notes.edit;
-    KeyHandler::tabOrder(order);
+    chrome_->tabOrder(order);
     KeyHandler::returnChain({txtNome_, txtData_}, false);
     QList<QWidget*> chain{periodo, sede, disposizioni};
     chain << slotEdits << notes.edit << txtNome_;

@@ -209,6 +209,13 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
                nullptr,
                money("txtRata")}}},
             chain);
+    // Two captions read "Prov.": a screen reader says whose province each is.
+    for (const auto& [name, spoken] :
+         {std::pair{"txtProvNasc", "Provincia di nascita"}, std::pair{"txtProvRes", "Provincia di residenza"}}) {
+        auto* province = findChild<QComboBox*>(QLatin1String(name));
+        province->setAccessibleName(QLatin1String(spoken));
+        province->lineEdit()->setAccessibleName(QLatin1String(spoken));
+    }
     // The codes and dates show whole, however narrow the screen.
     for (const char* name :
          {"txtCodFisc", "txtSesso", "txtDataNasc", "txtProvNasc", "txtIva", "txtCap", "txtProvRes", "txtIban",
@@ -243,7 +250,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : QWidget(parent)
     KeyHandler::inputRule(edit("txtEmail"), {Rule::AnyKey, Rule::Trim});
 
     // Return and Tab run through the 45 fields in record order, round.
-    KeyHandler::tabOrder(chain);
+    chrome_->tabOrder(chain);
     KeyHandler::returnChain(chain, true);
 
     RecordCycle::Description d;

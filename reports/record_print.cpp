@@ -5,6 +5,7 @@
 #include "base/program.h"
 #include "base/regional.h"
 #include "base/textrules.h"
+#include "common/key_handler.h"
 #include "reports/report_printer.h"
 #include "base/pictures.h"
 #include <QComboBox>
@@ -117,7 +118,7 @@ RecordPrint::RecordPrint(QDialog* window, Setup setup)
     }
     btnStampa->setDefault(true);
     btnStampa->setFocus();
-    window->setTabOrder(btnStampa, btnAnnulla);
+    KeyHandler::tabOrder({btnStampa, btnAnnulla});
 
     connect(btnStampa, &QPushButton::clicked, this, &RecordPrint::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &RecordPrint::btnAnnullaClick);

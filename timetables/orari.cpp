@@ -87,7 +87,7 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
 
     EditorFields::attachmentLabels(this);
 
-    KeyHandler::tabOrder(chain);
+    chrome_->tabOrder(chain);
     KeyHandler::returnChain(chain, true);
     txtNome_ = findChild<QLineEdit*>(QStringLiteral("txtNome"));
 

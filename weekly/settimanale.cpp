@@ -124,7 +124,7 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     // where Return opens the picker, and from the site round to the name.
     QList<QWidget*> order{txtNome_, txtDataInizio_, txtDataFine_, sede, disposizioni};
     order << cells << notes.edit;
-    KeyHandler::tabOrder(order);
+    chrome_->tabOrder(order);
     KeyHandler::returnChain({txtNome_, txtDataInizio_}, false);
     QList<QWidget*> chain{sede, disposizioni};
     chain << cells << notes.edit << txtNome_;

@@ -1,6 +1,8 @@
 // What every window owes the people who use it, walked over all the windows
 // there are: names for screen readers, Return on a focused button, a window
 // manager's close, Qt's dialogs in Italian, small screens.
+#include "app/avvio.h"
+#include "app/cambia_password.h"
 #include "app/menu_registro.h"
 #include "app/password.h"
 #include "app/shell.h"
@@ -13,6 +15,8 @@
 #include "common/calendario.h"
 #include "common/clickable_label.h"
 #include "daily/turni.h"
+#include "personnel/istruttori.h"
+#include "timetables/orari_record.h"
 #include "timetables/orari.h"
 #include "weekly/settimanale.h"
 #include "reports/report_printer.h"
@@ -32,8 +36,9 @@
 #include <QtTest>
 
 namespace {
-// Roles whose control a screen reader can only announce by its name.
-bool needsName(QWidget* w, QAccessible::Role role)
+// Roles whose control a screen reader can only announce by its name (a
+// clickable picture is a button).
+bool needsName(QAccessible::Role role)
 {
     switch (role) {
     case QAccessible::EditableText:
@@ -42,7 +47,7 @@ bool needsName(QWidget* w, QAccessible::Role role)
     case QAccessible::RadioButton:
     case QAccessible::SpinBox:
     case QAccessible::Button: return true;
-    default: return qobject_cast<ClickableLabel*>(w) != nullptr;  // a picture that acts as a button
+    default: return false;
     }
 }
 
@@ -52,9 +57,23 @@ QString roleName(QAccessible::Role role)
 }
 
 struct Walk {
-    QStringList windows;  // each window walked, once
-    QStringList unnamed;  // "window: control (role)"
+    QStringList windows;     // each window walked, once
+    QStringList unnamed;     // "window: control (role)"
+    QStringList duplicates;  // "window: control and control (role "name")"
 };
+
+// The panels, hidden by themselves, that keep a control from showing now.
+// Controls show together when the same panels keep them hidden: those on
+// screen now, or those of one panel that shows later (the finders' results
+// panel takes the place of the criteria panel).
+QList<QWidget*> hiddenPanels(QWidget* control, QWidget* window)
+{
+    QList<QWidget*> panels;
+    for (QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (p->isHidden())
+            panels.prepend(p);
+    return panels;
+}
 
 void settleTermination();
 
@@ -65,6 +84,13 @@ void walkWindow(QWidget* window, Walk& walk)
     if (walk.windows.contains(window->objectName()))
         return;
     walk.windows.append(window->objectName());
+    struct Named {
+        QWidget* control;
+        QAccessible::Role role;
+        QString name;
+        QList<QWidget*> panels;
+    };
+    QList<Named> named;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         // Not presented to a screen reader: a control of another window, or
         // one hidden by itself (the grid's corner button, the calendar's year
@@ -72,12 +98,23 @@ void walkWindow(QWidget* window, Walk& walk)
         if (w->window() != window || w->isHidden())
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (!a || !needsName(w, a->role()))
+        if (!a || !needsName(a->role()))
             continue;
-        if (a->text(QAccessible::Name).trimmed().isEmpty())
-            walk.unnamed.append(QStringLiteral("%1: %2 %3 (%4)")
-                                    .arg(window->objectName(), QString::fromLatin1(w->metaObject()->className()),
-                                         w->objectName(), roleName(a->role())));
+        const QString name = a->text(QAccessible::Name).trimmed();
+        const QString what =
+            QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+        if (name.isEmpty()) {
+            walk.unnamed.append(QStringLiteral("%1: %2 (%3)").arg(window->objectName(), what, roleName(a->role())));
+            continue;
+        }
+        const Named n{w, a->role(), name, hiddenPanels(w, window)};
+        for (const Named& other : named)
+            if (other.role == n.role && other.name == n.name && other.panels == n.panels)
+                walk.duplicates.append(QStringLiteral("%1: %2 and %3 %4 (%5 \"%6\")")
+                                           .arg(window->objectName(), what,
+                                                QString::fromLatin1(other.control->metaObject()->className()),
+                                                other.control->objectName(), roleName(n.role), n.name));
+        named.append(n);
     }
 }
 
@@ -124,6 +161,30 @@ void settleTermination()
         QCoreApplication::exec();
     }
     Shell::resetTerminateRequested();
+}
+
+QString nameOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+QWidget* child(QWidget* window, const char* name)
+{
+    QWidget* w = window->findChild<QWidget*>(QLatin1String(name));
+    if (!w)
+        qFatal("%s has no %s", qPrintable(window->objectName()), name);
+    return w;
+}
+
+// The keys a user presses, each where the focus is.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+void activate(QWidget* window)
+{
+    window->activateWindow();  // as the window manager does
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 QScrollArea* pageOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("scrPagina")); }
@@ -183,6 +244,7 @@ private slots:
               "frmAnteprimaTurno"})
             QVERIFY2(walk.windows.contains(QString::fromLatin1(name)), name);
         QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QLatin1Char('\n'))));
+        QVERIFY2(walk.duplicates.isEmpty(), qPrintable(walk.duplicates.join(QLatin1Char('\n'))));
     }
 
     void spokenNames()
@@ -207,6 +269,28 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(data)->text(QAccessible::Name), QStringLiteral("Data"));
         QCOMPARE(QAccessible::queryAccessibleInterface(data)->text(QAccessible::Description),
                  QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+
+        // Controls that look alike say which they are; an import button is
+        // described by its hint.
+        QCOMPARE(nameOf(frmMenuRegistro->btnApriFatture), QStringLiteral("Apri, Programmazione turni giornaliera"));
+        QCOMPARE(nameOf(frmMenuRegistro->btnApriAnnoSet), QStringLiteral("Apri, Programmazione turni settimanale"));
+        QWidget* worker = child(frmTurni, "impLavoratore03");
+        QCOMPARE(nameOf(worker), QStringLiteral("Importa un turnista, fascia 3"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(worker)->text(QAccessible::Description),
+                 QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori."));
+        QCOMPARE(nameOf(child(frmSettimanale, "impDatainizio")), QStringLiteral("Importa data inizio"));
+        QCOMPARE(nameOf(child(frmSettimanale, "impDataFine")), QStringLiteral("Importa data fine"));
+        QCOMPARE(nameOf(child(frmIstruttori, "txtProvNasc")), QStringLiteral("Provincia di nascita"));
+        QCOMPARE(nameOf(child(frmIstruttori, "txtProvRes")), QStringLiteral("Provincia di residenza"));
+        TfrmCalendario picker(nullptr);
+        QCOMPARE(nameOf(child(&picker, "qt_calendar_calendarview")), QStringLiteral("Giorni del mese"));
+
+        // A main menu's area is one button, which its caption names.
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(child(frmAvvio, "btnOrari"));
+        QCOMPARE(area->role(), QAccessible::Button);
+        QCOMPARE(area->text(QAccessible::Name), QStringLiteral("IMPOSTAZIONE ORARI"));
+        QVERIFY(area->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(child(frmAvvio, "imgOrari"))->role(), QAccessible::Graphic);
     }
 
     void returnPressesTheFocusedButton_data()
@@ -258,6 +342,117 @@ private slots:
         });
         TfrmCalendario::open(&owner, QStringLiteral("turni"));
         QVERIFY(!target->text().isEmpty());
+    }
+
+    // From the login to a saved timetable and back to the main menu, with
+    // keys only.
+    void keyboardOnlyRoad()
+    {
+        TestSupport::ProgramFolder folder;
+        folder.installStore();
+        frmPassword->show();
+        activate(frmPassword);
+        QCOMPARE(focusName(), QStringLiteral("txtPassword"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bravomelograno"));
+        press(Qt::Key_Return);
+        QVERIFY(frmAvvio->isVisible());
+
+        // The first working area has the focus; Tab moves to the next.
+        activate(frmAvvio);
+        QCOMPARE(focusName(), QStringLiteral("btnAnagrafica"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("btnOrari"));
+        press(Qt::Key_Return);
+        QVERIFY(frmOrari->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+
+        activate(frmOrari);
+        QCOMPARE(focusName(), QStringLiteral("txtNome"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Turno del mattino"));
+        // Tab runs through the 41 fields, then on to the tools: New,
+        // Duplicate, Save.
+        int presses = 0;
+        while (focusName() != QLatin1String("btnSalva") && presses < 60) {
+            press(Qt::Key_Tab);
+            ++presses;
+        }
+        QCOMPARE(presses, 43);
+        press(Qt::Key_Return);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown().first().text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+        QCOMPARE(TestSupport::readRecord(folder.path("Orari.pro"), TSchedaOrario, 1).text("Nome"),
+                 QStringLiteral("Turno del mattino"));
+
+        // Space presses a tool as Return does: Exit leaves the editor.
+        while (focusName() != QLatin1String("btnEsci") && presses < 60) {
+            press(Qt::Key_Tab);
+            ++presses;
+        }
+        press(Qt::Key_Space);
+        QVERIFY(!frmOrari->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+        activate(frmAvvio);
+        QCOMPARE(focusName(), QStringLiteral("btnOrari"));
+    }
+
+    // Escape closes a dialog as its "Chiudi" or "Annulla" does, whatever
+    // holds the focus: also an edit that takes only digits.
+    void escapeCancels_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("opener");  // the editor's button
+        QTest::addColumn<QString>("focus");   // the dialog's control that has the focus
+        QTest::newRow("VAT number") << "btnIva" << "txtPartitaIva";
+        QTest::newRow("tax code") << "btnCodFisc" << "txtCodFisc";
+        QTest::newRow("card number") << "btnCarta" << "txtNumero";
+        QTest::newRow("IBAN") << "btnIban" << "txtIban";
+        QTest::newRow("date picker") << "impData" << "qt_calendar_calendarview";
+        QTest::newRow("attachments, a description") << "btnAllega" << "txtDesc02";
+        QTest::newRow("attachments, a clear icon") << "btnAllega" << "imgCancella01";
+        // clang-format on
+    }
+    void escapeCancels()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, focus);
+        QWidget* editor = opener.startsWith(QLatin1String("btn")) && opener != QLatin1String("btnAllega")
+                              ? static_cast<QWidget*>(frmIstruttori)
+                              : static_cast<QWidget*>(frmTurni);
+        editor->show();
+        auto* button = editor->findChild<QAbstractButton*>(opener);
+        frmTurni->findChild<QLabel*>(QStringLiteral("lblFile01"))->setText(QStringLiteral("/tmp/prima.pdf"));
+        bool closedByEscape = false;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            activate(dialog);
+            QWidget* target = dialog->findChild<QWidget*>(focus);
+            target->setFocus(Qt::TabFocusReason);
+            if (qobject_cast<QLineEdit*>(target))
+                QTest::keyClicks(target, QStringLiteral("12a"));
+            QTest::keyClick(target, Qt::Key_Escape);
+            closedByEscape = !dialog->isVisible();
+            if (!closedByEscape)
+                dialog->close();  // fail below, not hang here
+        });
+        button->click();
+        QVERIFY(closedByEscape);
+        // Nothing came back: as "Annulla".
+        QCOMPARE(frmTurni->findChild<QLabel*>(QStringLiteral("lblFile01"))->text(), QStringLiteral("/tmp/prima.pdf"));
+        QVERIFY(Messages::shown().isEmpty());
+        editor->hide();
+    }
+
+    void escapeLeavesThePasswordChange()
+    {
+        frmPassword->show();
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QVERIFY(frmCambiaPassword->isVisible());
+        activate(frmCambiaPassword);
+        frmCambiaPassword->txtPasswordNew->setFocus();
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
+        press(Qt::Key_Escape);
+        QVERIFY(!frmCambiaPassword->isVisible());  // as "Chiudi": back to the login
+        QVERIFY(frmPassword->isVisible());
+        QVERIFY(frmCambiaPassword->txtPasswordNew->text().isEmpty());
     }
 
     void windowManagerClosesTheLogin()

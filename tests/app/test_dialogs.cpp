@@ -301,7 +301,7 @@ private slots:
 
         QList<QWidget*> expected;
         for (int i = 0; i < 3; ++i)
-            expected << d.txtFile[i] << d.btnSfoglia[i] << d.btnApri[i] << d.txtDesc[i];
+            expected << d.txtFile[i] << d.imgCancella[i] << d.btnSfoglia[i] << d.btnApri[i] << d.txtDesc[i];
         expected << d.btnApplica << d.btnAnnulla;
         for (int k = 0; k + 1 < expected.size(); ++k)
             QCOMPARE(nextTabStop(expected[k]), expected[k + 1]);

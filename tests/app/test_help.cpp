@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(guida.imgPDF->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(guida.btnChiudi->text(), QStringLiteral("Chiudi"));
         QCOMPARE(nextTabStop(guida.btnChiudi), static_cast<QWidget*>(guida.txtGuida));
-        QCOMPARE(nextTabStop(guida.txtGuida), static_cast<QWidget*>(guida.btnChiudi));
+        QCOMPARE(nextTabStop(guida.txtGuida), static_cast<QWidget*>(guida.lnkWeb));  // the link, then round
+        QCOMPARE(nextTabStop(guida.lnkWeb), static_cast<QWidget*>(guida.btnChiudi));
         QVERIFY(guida.shpSfondo->isAncestorOf(guida.imgLogo));
     }
 

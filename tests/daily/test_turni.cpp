@@ -101,7 +101,7 @@ private slots:
         QLineEdit* data = edit("txtData");
         data->setFocus();
         int pickers = 0;
-        for (int key : {int(Qt::Key_Return), int(Qt::Key_A), int(Qt::Key_5), int(Qt::Key_Left), int(Qt::Key_Shift)}) {
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_A), int(Qt::Key_5), int(Qt::Key_Left), int(Qt::Key_Control)}) {
             TestSupport::onNextModal([&pickers](QWidget* dialog) {
                 ++pickers;
                 QCOMPARE(dialog->objectName(), QStringLiteral("frmCalendario"));
@@ -114,6 +114,27 @@ private slots:
             data->setText(QStringLiteral("09/03/2026"));
         }
         QCOMPARE(pickers, 5);
+        // Shift alone opens nothing: it is on its way to Shift+Tab, which
+        // leaves the field as Tab does.
+        QTimer closer;  // a picker that opens all the same is counted and closed
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, [&pickers] {
+            if (QWidget* picker = QApplication::activeModalWidget()) {
+                ++pickers;
+                picker->close();
+            }
+        });
+        closer.start();
+        QTest::keyClick(data, Qt::Key_Shift);
+        closer.stop();
+        QCOMPARE(pickers, 5);
+        QCOMPARE(frmTurni->focusWidget(), data);
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCOMPARE(frmTurni->focusWidget(), button("impData"));
+        data->setFocus();
+        QTest::keyClick(data, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(frmTurni->focusWidget(), button("impNome"));
+        data->setFocus();
         QTest::keyClick(data, Qt::Key_Backspace);
         QVERIFY(data->text().isEmpty());
         data->setText(QStringLiteral("01/01/2026"));

@@ -542,7 +542,9 @@ private slots:
         QCOMPARE(edit("txtTotale")->text(), QStringLiteral("12,5"));
     }
 
-    // Return and Tab walk the 45 fields in record order and wrap at the end.
+    // Return walks the 45 fields in record order and wraps at the end; Tab
+    // walks them in the same order, each check button after its field, and
+    // goes on from the last field to the tools.
     void returnChain()
     {
         const QStringList names = editNames();
@@ -553,9 +555,17 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), field("txtCognome"));
         QVERIFY(Messages::shown().isEmpty());  // Return never saves
-        for (int i = 1; i <= names.size(); ++i) {
+        QStringList tabs;
+        for (const QString& name : names) {
+            tabs << name;
+            for (const char* beside : {"CodFisc", "Iva", "Email", "Iban", "Carta"})
+                if (name == QLatin1String("txt") + QLatin1String(beside))
+                    tabs << QLatin1String("btn") + QLatin1String(beside);
+        }
+        tabs << QStringLiteral("cmdNuovo") << QStringLiteral("cmdSalva");
+        for (int i = 1; i < tabs.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), names[i % names.size()]);
+            QCOMPARE(QApplication::focusWidget()->objectName(), tabs[i]);
         }
     }
 

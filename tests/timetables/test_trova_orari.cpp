@@ -351,7 +351,7 @@ private slots:
     void keyboard()
     {
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), {scheme("mattina")});
+        append(folder.path("Orari.pro"), {scheme("mattina"), scheme("sera")});
         Finder f;
         f.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
@@ -372,6 +372,17 @@ private slots:
         QTest::keyClick(f.edit("txtTrova"), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child<QPushButton>(f.w.get(), "btnTrova")));
         QCOMPARE(f.selectedRow(), -1);
+
+        // Return on a chosen line of the list applies it, as a double-click does.
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_Return);
+        QVERIFY(f.w->isVisible());  // no line chosen yet
+        QTest::keyClick(f.list(), Qt::Key_Down);
+        QCOMPARE(f.selectedRow(), 1);
+        frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->clear();
+        QTest::keyClick(f.list(), Qt::Key_Return);
+        QVERIFY(!f.w->isVisible());
+        QCOMPARE(frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->text(), QStringLiteral("sera"));
     }
 
     // A double-click applies every scheme whose line equals the chosen one,
