@@ -14,6 +14,18 @@
 #include <QVBoxLayout>
 
 namespace {
+// A scroll area that asks for its whole page, so that a window with room
+// shows the page without scrolling (QScrollArea asks for 24 lines at most).
+class PageArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 // A tool button that shows our focus frame in place of the style's, which
 // is faint or missing on a flat button.
 class PictureButton : public QToolButton {
@@ -76,9 +88,9 @@ void solid(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QWidget* scrollingPage(QWidget* window)
+QWidget* scrollingPage(QWidget* window, QWidget* below)
 {
-    auto* scroll = new QScrollArea(window);
+    auto* scroll = new PageArea(window);
     scroll->setObjectName(QStringLiteral("scrPagina"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -88,9 +100,17 @@ QWidget* scrollingPage(QWidget* window)
     page->setObjectName(QStringLiteral("panPagina"));
     page->setAutoFillBackground(false);
     scroll->setWidget(page);
+    // The page takes the height it needs, or all there is; the stretches
+    // share what is left.
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
     layout->addWidget(scroll);
+    if (below)
+        layout->addWidget(below);
+    layout->addStretch();
     // The Return chains move the focus by hand, past what the page shows.
     followFocus(scroll, 20, 20);
     return page;

@@ -21,11 +21,13 @@ inline constexpr Qt::WindowFlags kWithoutCloseButton =
 void centreOnScreen(QWidget* window);
 void verticalGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 void solid(QWidget* widget, const QColor& colour);
-// The page that fills the window and scrolls when the window is smaller than
-// what it holds: transparent over the window's background, without a frame,
-// and scrolled to the control that takes the focus. It becomes the window's
-// whole layout; lay the content out on the page.
-QWidget* scrollingPage(QWidget* window);
+// The page that scrolls when the window is smaller than what it holds:
+// transparent over the window's background, without a frame, and scrolled to
+// the control that takes the focus. It becomes the window's layout, centred
+// in the window's height together with `below`, when given: a line that stays
+// in view under the page however small the window. Lay the content out on
+// the page.
+QWidget* scrollingPage(QWidget* window, QWidget* below = nullptr);
 // Keeps the control that takes the focus, with the margins, in view of the area.
 void followFocus(QScrollArea* area, int xMargin, int yMargin);
 // A clickable image with the hand cursor; its accessible name is its hint.

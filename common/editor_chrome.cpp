@@ -63,22 +63,28 @@ bool isArrow(Tool::Role role) { return role >= Tool::First; }
 }
 
 EditorChrome::EditorChrome(QWidget* form, int panelWidth, int widestWidth)
-    : form_(form), panInfo_(new QLabel(form)), hints_(panInfo_)
+    : form_(form),
+      panInfo_(new QLabel(form)),
+      statusRow_(new QWidget(form)),
+      panelWidth_(panelWidth),
+      widestWidth_(std::max(panelWidth, widestWidth)),
+      hints_(panInfo_)
 {
     panInfo_->setObjectName(QStringLiteral("panInfo"));
     panInfo_->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo_->setStyleSheet(QStringLiteral("color: white;"));
     Look::verticalGradient(form, QColor(0xB0, 0xC4, 0xDE), Qt::white);
     // The panel is centred in the form; on a screen smaller than the panel
-    // the form scrolls, so that every field and the status line stay reachable.
-    QWidget* page = Look::scrollingPage(form);
+    // the page scrolls, so that every field stays reachable, and the status
+    // line stays in view under it.
+    QWidget* page = Look::scrollingPage(form, statusRow_);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 6, 0, 6);  // 1024 pixels hold the panel and a scroll bar
     auto* row = new QHBoxLayout;
     panel_ = new QWidget(page);
     panel_->setObjectName(QStringLiteral("panContainer"));
     panel_->setMinimumWidth(panelWidth);
-    panel_->setMaximumWidth(std::max(panelWidth, widestWidth));
+    panel_->setMaximumWidth(widestWidth_);
     row->addStretch();
     row->addWidget(panel_, 1);
     row->addStretch();
@@ -86,6 +92,7 @@ EditorChrome::EditorChrome(QWidget* form, int panelWidth, int widestWidth)
     pageLayout->addLayout(row);
     pageLayout->addStretch();
     hints_.clearOver(page);
+    hints_.clearOver(statusRow_);
     layout_ = new QVBoxLayout(panel_);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(6);
@@ -158,15 +165,23 @@ void EditorChrome::addToolBar(const QList<Group>& groups)
 
 void EditorChrome::addStatusLine(const QString& designText)
 {
-    auto* info = new QWidget(panel_);
+    auto* row = new QHBoxLayout(statusRow_);
+    row->setContentsMargins(0, 0, 0, 6);
+    auto* info = new QWidget(statusRow_);
     info->setObjectName(QStringLiteral("shpInfo"));
     Look::solid(info, QColor(0x1F, 0x4E, 0x8C));
+    // As wide as the panel above it, narrower only in a narrower window.
+    info->setMinimumWidth(std::min(panelWidth_, 320));
+    info->setMaximumWidth(widestWidth_);
+    info->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* l = new QHBoxLayout(info);
     l->setContentsMargins(8, 4, 8, 4);
     panInfo_->setParent(info);
     panInfo_->setText(designText);
     l->addWidget(panInfo_);
-    layout_->addWidget(info);
+    row->addStretch();
+    row->addWidget(info, 1);
+    row->addStretch();
 }
 
 void EditorChrome::tabOrder(const QList<QWidget*>& fields) { KeyHandler::tabOrder(tools_ + fields); }

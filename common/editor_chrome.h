@@ -88,7 +88,8 @@ public:
     };
     QList<QWidget*> addBlockSection(const QString& name, const QList<Block>& blocks);
 
-    // The blue status line at the bottom, with its design text.
+    // The blue status line at the bottom, with its design text. It stays in
+    // view under the page when a small screen scrolls the page.
     void addStatusLine(const QString& designText);
 
     // Tab runs through the tools in reading order, then through the fields in
@@ -115,7 +116,10 @@ public:
 
 private:
     QWidget* form_;
-    QLabel* panInfo_;  // placed by addStatusLine
+    QLabel* panInfo_;     // placed by addStatusLine
+    QWidget* statusRow_;  // under the scrolling page
+    int panelWidth_;
+    int widestWidth_;
     QLabel* lblPosizione_ = nullptr;
     QWidget* fieldArea_ = nullptr;
     StatusHints hints_;

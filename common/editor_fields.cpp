@@ -17,7 +17,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QFocusEvent>
 #include <QToolButton>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace EditorFields {
@@ -26,6 +29,53 @@ using TextRules::two;
 
 namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
+
+// The whole text of an edit too narrow for it: under the pointer, and as Tab
+// or the Return chain brings the focus in. Left, the edit shows the text's
+// start again.
+class WholeTextTip : public QObject {
+public:
+    explicit WholeTextTip(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool hover = event->type() == QEvent::ToolTip;
+        bool keyboard = false;
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            if (event->type() == QEvent::FocusOut) {
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                    edit_->setCursorPosition(0);
+                return false;
+            }
+        }
+        if (hover)
+            showTip();
+        else if (keyboard)
+            // After the key that moved the focus is released: a tip hides
+            // at any key.
+            QTimer::singleShot(400, this, [this] {
+                if (edit_->hasFocus())
+                    showTip();
+            });
+        return hover;  // the tip is ours
+    }
+
+private:
+    void showTip()
+    {
+        const QString text = edit_->text();
+        const int room = edit_->contentsRect().width() - 8;  // the frame's and the text's margins
+        if (QFontMetrics(edit_->font()).horizontalAdvance(text) <= room)
+            QToolTip::hideText();
+        else
+            QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())), text, edit_);
+    }
+
+    QLineEdit* edit_;
+};
 
 // The widget (the edit, or the box round it) with a small one at its right,
 // which Tab reaches right after the edit.
@@ -186,6 +236,8 @@ QToolButton* importButton(QWidget* parent, const QString& name, const QString& h
     return b;
 }
 
+void wholeTextTip(QLineEdit* edit) { new WholeTextTip(edit); }
+
 SlotColumn timeColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
                       const QString& spoken)
 {
@@ -242,6 +294,8 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
                 p.setColor(QPalette::Text, column.colour);
                 e->setPalette(p);
             }
+            if (column.fixedWidth == 0)
+                wholeTextTip(e);
             QWidget* placed = e;
             if (!column.importButton.isEmpty()) {
                 const QString spoken = QStringLiteral("%1, fascia %2").arg(column.importSpoken).arg(k);

@@ -135,4 +135,7 @@ bool require(QLineEdit* field, const QString& warning);
 QToolButton* importButton(QWidget* parent, const QString& name, const QString& hint, StatusHints& hints,
                           const QString& spoken = QString());
 
+// Shows the whole text of an edit that is too narrow for it, in a tooltip,
+// under the pointer and when the keyboard brings the focus in.
+void wholeTextTip(QLineEdit* edit);
 }

@@ -2,6 +2,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 
@@ -33,10 +34,12 @@ private:
 };
 
 // A control that speaks for itself under the pointer: one with a hint, or
-// one that takes the focus (an edit, a push button), which changes nothing.
+// one that takes the focus (an edit, a push button) or a scroll bar, which
+// change nothing.
 bool ownsThePointer(const QWidget* w)
 {
-    return !StatusHints::hintOf(w).isEmpty() || w->focusPolicy() != Qt::NoFocus || w->property(kKeepsProperty).toBool();
+    return !StatusHints::hintOf(w).isEmpty() || w->focusPolicy() != Qt::NoFocus || w->property(kKeepsProperty).toBool()
+           || qobject_cast<const QScrollBar*>(w);
 }
 }
 

@@ -47,7 +47,7 @@ QList<SlotColumn> weekColumns()
         const QString field = QLatin1String(d.field);
         SlotColumn c = EditorFields::cellColumn(field, QStringLiteral("shp") + field, QLatin1String(d.caption),
                                                 QLatin1String(d.heading), QString::fromUtf8(d.spoken));
-        c.minChars = 40;  // a cell shows all it can hold
+        c.minChars = 8;  // the whole week in view; a longer text scrolls in its cell
         c.headingPoints = 12;
         if (field == QLatin1String("Dom"))
             c.colour = Qt::red;

@@ -189,11 +189,17 @@ void activate(QWidget* window)
 
 QScrollArea* pageOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("scrPagina")); }
 
-// Whether the whole widget lies inside what the page shows.
-bool onScreen(QScrollArea* page, QWidget* w)
+// Whether the whole widget shows: no ancestor up to its window (the page,
+// a grid that scrolls sideways, the window itself) cuts any of it off.
+bool wholeInView(QWidget* w)
 {
-    const QRect r(w->mapTo(page->viewport(), QPoint(0, 0)), w->size());
-    return page->viewport()->rect().contains(r);
+    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+        if (!a->rect().contains(QRect(w->mapTo(a, QPoint(0, 0)), w->size())))
+            return false;
+        if (a->isWindow())
+            break;
+    }
+    return true;
 }
 }
 
@@ -500,8 +506,8 @@ private slots:
 
     void editorsFitSmallScreens()
     {
-        // Every field and the status line can be reached in a 1024 x 600
-        // screen, less the title bar and a panel.
+        // Every field can be reached in a 1024 x 600 screen, less the title
+        // bar and a panel, and the status line stays in view all the while.
         int editors = 0;
         for (QWidget* w : Startup::longLivedWindows()) {
             QScrollArea* page = pageOf(w);
@@ -514,20 +520,38 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             QVERIFY2(page->verticalScrollBar()->maximum() > 0, qPrintable(w->objectName()));
+            QWidget* info = w->findChild<QWidget*>(QStringLiteral("shpInfo"));
             for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
                 if (!e->isVisibleTo(w))
                     continue;
                 e->setFocus(Qt::TabFocusReason);
-                QVERIFY2(onScreen(page, e), qPrintable(w->objectName() + QLatin1Char('.') + e->objectName()));
+                const QString where = w->objectName() + QLatin1Char('.') + e->objectName();
+                QVERIFY2(wholeInView(e), qPrintable(where));
+                QVERIFY2(wholeInView(info), qPrintable(where));
             }
-            QWidget* info = w->findChild<QWidget*>(QStringLiteral("shpInfo"));
-            page->ensureWidgetVisible(info);
-            QVERIFY2(onScreen(page, info), qPrintable(w->objectName()));
             QVERIFY(page->horizontalScrollBar()->maximum() == 0);
             w->hide();
             w->setWindowState(Qt::WindowMaximized);
         }
         QVERIFY(editors >= 2);
+    }
+
+    void theWholeWeekShows()
+    {
+        // A maximised weekly editor on a 1366 x 768 screen, less the title
+        // bar: the two times and the seven days without scrolling sideways.
+        frmSettimanale->setWindowState(Qt::WindowNoState);
+        frmSettimanale->show();
+        frmSettimanale->resize(1366, 740);
+        QVERIFY(QTest::qWaitForWindowExposed(frmSettimanale));
+        QApplication::processEvents();  // the layout follows the new size
+        for (const char* heading :
+             {"shpDalle", "shpAlle", "shpLun", "shpMar", "shpMer", "shpGio", "shpVen", "shpSab", "shpDom"})
+            QVERIFY2(wholeInView(frmSettimanale->findChild<QWidget*>(QLatin1String(heading))), heading);
+        for (const char* cell : {"txtInizio12", "txtDom12", "txtDom01"})
+            QVERIFY2(wholeInView(frmSettimanale->findChild<QWidget*>(QLatin1String(cell))), cell);
+        frmSettimanale->hide();
+        frmSettimanale->setWindowState(Qt::WindowMaximized);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -271,6 +272,23 @@ private slots:
         QEnterEvent enter(gap, grid->mapTo(grid->window(), gap), grid->mapToGlobal(gap));
         QApplication::sendEvent(grid, &enter);
         QVERIFY(panInfo->text().isEmpty());
+
+        // On a screen too small for the panel the page scrolls: its scroll
+        // bar, like an edit, leaves the line as it is, also when the pointer
+        // comes into the window over it.
+        frmSettimanale->setWindowState(Qt::WindowNoState);
+        frmSettimanale->show();
+        frmSettimanale->resize(1024, 540);
+        QVERIFY(QTest::qWaitForWindowExposed(frmSettimanale));
+        QScrollBar* bar = frmSettimanale->findChild<QScrollArea*>(QStringLiteral("scrPagina"))->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible() && bar->height() > 100);  // laid out at the new size
+        panInfo->setText(QStringLiteral("Salva la scheda corrente in archivio."));
+        const QPointF onBar = bar->mapTo(frmSettimanale, QPointF(bar->rect().center()));
+        QEnterEvent comesIn(onBar, onBar, frmSettimanale->mapToGlobal(onBar));
+        QApplication::sendEvent(frmSettimanale, &comesIn);
+        QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+        frmSettimanale->hide();
+        frmSettimanale->setWindowState(Qt::WindowMaximized);
     }
 
     // Return and any key but Backspace, Delete and Tab open the date picker
