@@ -351,6 +351,9 @@ QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QL
     auto* movingGrid = new QGridLayout(moving);
     movingGrid->setContentsMargins(0, 0, 0, 0);
     const Columns scrolled = addColumns(moving, movingGrid, schema, columns.mid(frozen), hints);
+    // Without a scroll bar the area is taller than its rows: the room left
+    // goes below them, so that they stay on the rows of the fixed part.
+    movingGrid->setRowStretch(movingGrid->rowCount(), 1);
 
     // The two parts' rows line up: headings of one height, edits of one font.
     int headingHeight = 0;
@@ -369,8 +372,8 @@ QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QL
     area->setFocusPolicy(Qt::NoFocus);
     // The section's gradient shows through.
     area->viewport()->setAutoFillBackground(false);
-    moving->setAutoFillBackground(false);
     area->setWidget(moving);
+    moving->setAutoFillBackground(false);  // after setWidget, which turns it on
     area->setFixedHeight(moving->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     Look::followFocus(area, 8, 0);
 

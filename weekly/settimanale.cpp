@@ -48,7 +48,7 @@ QList<SlotColumn> weekColumns()
         SlotColumn c = EditorFields::cellColumn(field, QStringLiteral("shp") + field, QLatin1String(d.caption),
                                                 QLatin1String(d.heading), QString::fromUtf8(d.spoken));
         c.minChars = 8;  // the whole week in view; a longer text scrolls in its cell
-        c.headingPoints = 12;
+        c.headingPoints = 11;
         if (field == QLatin1String("Dom"))
             c.colour = Qt::red;
         columns << c;

@@ -12,6 +12,7 @@
 #include "base/messages.h"
 #include "base/misc.h"
 #include "base/program.h"
+#include "base/textrules.h"
 #include "common/calendario.h"
 #include "common/clickable_label.h"
 #include "daily/turni.h"
@@ -536,20 +537,44 @@ private slots:
         QVERIFY(editors >= 2);
     }
 
+    void theWholeWeekShows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("allInView");
+        // Maximised on a 1366 x 768 and a 1024 x 600 screen, less the title bar.
+        QTest::newRow("1366x768") << QSize(1366, 740) << true;
+        QTest::newRow("1024x600") << QSize(1024, 572) << false;
+    }
+
     void theWholeWeekShows()
     {
-        // A maximised weekly editor on a 1366 x 768 screen, less the title
-        // bar: the two times and the seven days without scrolling sideways.
+        // The two times and the seven days without scrolling sideways, each
+        // day's cells on the rows of their times.
+        QFETCH(QSize, size);
+        QFETCH(bool, allInView);
         frmSettimanale->setWindowState(Qt::WindowNoState);
         frmSettimanale->show();
-        frmSettimanale->resize(1366, 740);
+        frmSettimanale->resize(size);
         QVERIFY(QTest::qWaitForWindowExposed(frmSettimanale));
         QApplication::processEvents();  // the layout follows the new size
-        for (const char* heading :
-             {"shpDalle", "shpAlle", "shpLun", "shpMar", "shpMer", "shpGio", "shpVen", "shpSab", "shpDom"})
-            QVERIFY2(wholeInView(frmSettimanale->findChild<QWidget*>(QLatin1String(heading))), heading);
-        for (const char* cell : {"txtInizio12", "txtDom12", "txtDom01"})
-            QVERIFY2(wholeInView(frmSettimanale->findChild<QWidget*>(QLatin1String(cell))), cell);
+        const auto* grid = frmSettimanale->findChild<QScrollArea*>(QStringLiteral("scrGriglia"));
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        if (allInView) {
+            for (const char* heading :
+                 {"shpDalle", "shpAlle", "shpLun", "shpMar", "shpMer", "shpGio", "shpVen", "shpSab", "shpDom"})
+                QVERIFY2(wholeInView(frmSettimanale->findChild<QWidget*>(QLatin1String(heading))), heading);
+            for (const char* cell : {"txtInizio12", "txtDom12", "txtDom01"})
+                QVERIFY2(wholeInView(frmSettimanale->findChild<QWidget*>(QLatin1String(cell))), cell);
+        }
+        const auto top = [](const QString& name) {
+            const QWidget* w = frmSettimanale->findChild<QWidget*>(name);
+            return w->mapTo(frmSettimanale, QPoint(0, 0)).y();
+        };
+        for (int k = 1; k <= 12; ++k) {
+            const QString slot = TextRules::two(k);
+            QCOMPARE(top(QStringLiteral("txtLun") + slot), top(QStringLiteral("txtInizio") + slot));
+            QCOMPARE(top(QStringLiteral("txtDom") + slot), top(QStringLiteral("txtFine") + slot));
+        }
         frmSettimanale->hide();
         frmSettimanale->setWindowState(Qt::WindowMaximized);
     }
