@@ -1,5 +1,6 @@
 #include "base/look.h"
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -129,7 +130,22 @@ void followFocus(QScrollArea* area, int xMargin, int yMargin)
 
 QIcon standard(int standardPixmap)
 {
-    return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap));
+    // The style decodes the icon's pictures each time it is asked for one; a
+    // window asks for the same few many times, so each is decoded once. The
+    // icons go before the application does.
+    static QHash<int, QIcon>* icons = nullptr;
+    if (!icons) {
+        icons = new QHash<int, QIcon>;
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    auto found = icons->find(standardPixmap);
+    if (found == icons->end())
+        found = icons->insert(standardPixmap,
+                              QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
+    return *found;
 }
 
 QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
