@@ -1,4 +1,3 @@
-#include "app/password.h"
 #include "app/shell.h"
 #include "app/windows.h"
 #include "base/desktop.h"
@@ -14,8 +13,7 @@ int main(int argc, char* argv[])
     // But a window manager's close of the last window shown never leaves the
     // program running without a window.
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &Shell::terminate);
-    Startup::createWindows();
-    frmPassword->show();
+    Startup::showLoginWindow();
     const int code = QApplication::exec();
     Startup::destroyWindows();
     return code;

@@ -12,6 +12,9 @@
 #include "timetables/orari.h"
 #include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -23,10 +26,16 @@ TfrmTurni* frmTurni = nullptr;
 TfrmSettimanale* frmSettimanale = nullptr;
 
 namespace Startup {
-
-void createWindows()
+namespace {
+void createLoginWindow()
 {
+    Regional::apply();  // they hold before the login window shows
     frmPassword = new TfrmPassword;
+}
+
+// The other long-lived windows, in their order after the login window.
+void createOtherWindows()
+{
     frmAvvio = new TfrmAvvio;  // sets the regional settings
     frmCambiaPassword = new TfrmCambiaPassword;
     frmIstruttori = new TfrmIstruttori;
@@ -43,6 +52,62 @@ void createWindows()
     frmTurni->openTimetablePicker = &TfrmTrovaOrari::open;
     frmSettimanale->openTimetablePicker = &TfrmTrovaOrari::open;
     frmTurni->openWorkerPicker = &TfrmTrovaIstruttori::open;
+}
+
+// Creates the other windows once the login window is on screen: a moment
+// after its first expose, so that its first paint reaches the screen before
+// them. Input that comes earlier waits for them, so that no handler meets a
+// window not yet created.
+class RestOfStartUp : public QObject {
+public:
+    explicit RestOfStartUp(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Expose:
+            if (!scheduled_ && frmPassword && watched == frmPassword->windowHandle()) {
+                scheduled_ = true;
+                QTimer::singleShot(0, this, &RestOfStartUp::finish);
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: finish(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (done_)
+            return;
+        done_ = true;
+        qApp->removeEventFilter(this);
+        createOtherWindows();
+        deleteLater();
+    }
+
+    bool scheduled_ = false;
+    bool done_ = false;
+};
+}
+
+void createWindows()
+{
+    createLoginWindow();
+    createOtherWindows();
+}
+
+void showLoginWindow()
+{
+    createLoginWindow();
+    frmPassword->show();
+    new RestOfStartUp(qApp);
 }
 
 QList<QWidget*> longLivedWindows()

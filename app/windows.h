@@ -26,6 +26,9 @@ extern TfrmSettimanale* frmSettimanale;
 namespace Startup {
 // Regional settings, then the windows in their order; the login window first.
 void createWindows();
+// The program's start-up: the same, but the login window is shown first and
+// the other windows are created once it is on screen, before any input.
+void showLoginWindow();
 void destroyWindows();
 // The long-lived windows in their order of creation.
 QList<QWidget*> longLivedWindows();

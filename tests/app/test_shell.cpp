@@ -118,6 +118,34 @@ private slots:
         QCOMPARE(Regional::dateToText(QDate(2025, 3, 5)), QStringLiteral("05/03/2025"));
     }
 
+    // The program shows the login window first and creates the other
+    // long-lived windows once it is on screen, or at the first input.
+    void otherWindowsAfterTheLogin_data()
+    {
+        QTest::addColumn<bool>("keyFirst");
+        QTest::newRow("once on screen") << false;
+        QTest::newRow("a key before") << true;
+    }
+    void otherWindowsAfterTheLogin()
+    {
+        QFETCH(bool, keyFirst);
+        Startup::destroyWindows();
+        Startup::showLoginWindow();
+        QVERIFY(frmPassword->isVisible());
+        QVERIFY(!frmAvvio);
+        if (keyFirst) {
+            QTest::keyClick(frmPassword->txtPassword, Qt::Key_A);
+            QVERIFY(frmAvvio);
+        } else {
+            QVERIFY(QTest::qWaitForWindowExposed(frmPassword));
+            QTRY_VERIFY(frmSettimanale);
+        }
+        QCOMPARE(longLived().size(), 8);
+        QVERIFY(!longLived().contains(nullptr));
+        QCOMPARE(onlyVisible(), frmPassword);
+        QCOMPARE(frmPassword->txtPassword->text(), keyFirst ? QStringLiteral("a") : QString());
+    }
+
     void login_data()
     {
         // clang-format off
