@@ -1,14 +1,14 @@
 #include "app/manual.h"
-#include "common/help_texts.h"
-#include "base/look.h"
+#include "app/page_flow.h"
 #include "base/pictures.h"
-#include <QAbstractTextDocumentLayout>
+#include "daily/exp_turni.h"
+#include "personnel/exp_istruttori.h"
+#include "timetables/exp_orari.h"
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
 #include <memory>
 #include <vector>
 
@@ -29,34 +29,22 @@ QFont font(const QString& family, double points, bool bold = false)
     return f;
 }
 
-// One help text laid out as flowing text in the body area of the pages.
-std::unique_ptr<QTextDocument> sectionDocument(const HelpTexts::Topic& topic, QPaintDevice* device, const QSizeF& body)
+// One help text flowed down the body area of the pages: its title, then its
+// paragraphs, each heading of the manual before its paragraph.
+std::unique_ptr<PageFlow> section(const HelpTexts::Topic& topic, QPaintDevice* device, const QSizeF& body)
 {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->documentLayout()->setPaintDevice(device);
-    doc->setDefaultFont(font(QStringLiteral("Arial"), 11));
-    doc->setDocumentMargin(0);
-    doc->setPageSize(body);
-    QString html =
-        QStringLiteral(
-            "<html><body>"
-            "<h1 style=\"color:%1; font-family:Arial; font-size:20pt; font-weight:bold; margin-bottom:14pt;\">%2</h1>")
-            .arg(kCrimson.name(), topic.title.toHtmlEscaped());
+    auto flow = std::make_unique<PageFlow>(device, body);
+    PageFlow::Style title{font(QStringLiteral("Arial"), 20, true), kCrimson, 0, 14, 1, false, true};
+    PageFlow::Style heading{font(QStringLiteral("Arial"), 14, true), kBlue, 10, 6, 1, false, true};
+    PageFlow::Style paragraph{font(QStringLiteral("Arial"), 11), Qt::black, 0, 9, 1.3, true, false};
+    flow->add(topic.title, title);
     for (int i = 0; i < topic.paragraphs.size(); ++i) {
-        const QString& p = topic.paragraphs[i];
-        for (const auto& heading : topic.headings) {
-            if (heading.first == i)
-                html += QStringLiteral(
-                            "<h2 style=\"color:%1; font-family:Arial; font-size:14pt; font-weight:bold; "
-                            "margin-top:10pt; margin-bottom:6pt;\">%2</h2>")
-                            .arg(kBlue.name(), heading.second.toHtmlEscaped());
-        }
-        html += QStringLiteral("<p align=\"justify\" style=\"margin-bottom:9pt; line-height:130%;\">%1</p>")
-                    .arg(p.toHtmlEscaped());
+        for (const auto& h : topic.headings)
+            if (h.first == i)
+                flow->add(h.second, heading);
+        flow->add(topic.paragraphs[i], paragraph);
     }
-    html += QStringLiteral("</body></html>");
-    doc->setHtml(html);
-    return doc;
+    return flow;
 }
 
 void drawRunningHeadAndFoot(QPainter& p, const QRect& page, int pageNumber)
@@ -125,6 +113,11 @@ namespace Manual {
 
 QString fileName() { return QStringLiteral("Guida.pdf"); }
 
+QList<HelpTexts::Topic> topics()
+{
+    return HelpTexts::topics() << TfrmExpOrari::help() << TfrmExpIstruttori::help() << TfrmExpTurni::help();
+}
+
 bool write(const QString& path)
 {
     {
@@ -146,14 +139,14 @@ bool write(const QString& path)
     const QRect body(page.left(), page.top() + headSpace, page.width(), page.height() - 2 * headSpace);
 
     // Lay out every section first, so that the contents can give page numbers.
-    const QList<HelpTexts::Topic> topics = HelpTexts::topics();
-    std::vector<std::unique_ptr<QTextDocument>> documents;
+    const QList<HelpTexts::Topic> all = topics();
+    std::vector<std::unique_ptr<PageFlow>> sections;
     std::vector<int> firstPages;
     int next = 2;
-    for (const HelpTexts::Topic& topic : topics) {
-        documents.push_back(sectionDocument(topic, &writer, body.size()));
+    for (const HelpTexts::Topic& topic : all) {
+        sections.push_back(section(topic, &writer, body.size()));
         firstPages.push_back(next);
-        next += documents.back()->pageCount();
+        next += sections.back()->pageCount();
     }
 
     QPainter p;
@@ -161,19 +154,15 @@ bool write(const QString& path)
         return false;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    drawTitlePage(p, page, topics, firstPages);
+    drawTitlePage(p, page, all, firstPages);
 
     int pageNumber = 1;
-    for (const auto& doc : documents) {
-        for (int i = 0; i < doc->pageCount(); ++i) {
+    for (const auto& flow : sections) {
+        for (int i = 0; i < flow->pageCount(); ++i) {
             writer.newPage();
             ++pageNumber;
             drawRunningHeadAndFoot(p, page, pageNumber);
-            p.save();
-            p.translate(body.left(), body.top() - i * body.height());
-            const QRectF clip(0, i * body.height(), body.width(), body.height());
-            doc->drawContents(&p, clip);
-            p.restore();
+            flow->drawPage(p, i, body.topLeft());
         }
     }
     return p.end();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/help_texts.h"
 #include "common/record.h"
 #include <QByteArray>
 #include <QList>
@@ -46,8 +47,7 @@ struct ExportDescription {
     QString fileName;  // in the program folder
     QString worksheet;
     QList<Column> columns;  // the exported ones; the record number goes before them
-    QString helpTitle;
-    QStringList helpParagraphs;
+    HelpTexts::Topic help;
 };
 
 // Cell values that several exports share.

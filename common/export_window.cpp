@@ -377,4 +377,4 @@ bool ExportWindow::writeFile()
     return converted && file.write(ExportFile::end()) && file.commit();
 }
 
-void ExportWindow::help() { TfrmGuida::open(form_, d_.helpTitle, d_.helpParagraphs.join(QStringLiteral("\r\n\r\n"))); }
+void ExportWindow::help() { TfrmGuida::open(form_, d_.help.title, HelpTexts::join(d_.help.paragraphs)); }

@@ -5,6 +5,18 @@
 #include "daily/turni_record.h"
 #include <QLabel>
 
+HelpTexts::Topic TfrmExpTurni::help()
+{
+    QStringList paragraphs = {
+        QStringLiteral("Il pulsante di esportazione trasferisce l'archivio dei turni di lavoro dell'anno in un foglio "
+                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
+                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
+    };
+    // The other two paragraphs are those of the timetable export.
+    paragraphs << ExportWindow::commonHelpParagraphs();
+    return {QStringLiteral("Esportazione archivio turni di lavoro in Microsoft Excel."), paragraphs, {}};
+}
+
 ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)
 {
     ExportDescription d;
@@ -28,14 +40,7 @@ ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)
     d.columns.append(
         {QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false, field("Annotazioni"), 350});
 
-    d.helpTitle = QStringLiteral("Esportazione archivio turni di lavoro in Microsoft Excel.");
-    d.helpParagraphs = {
-        QStringLiteral("Il pulsante di esportazione trasferisce l'archivio dei turni di lavoro dell'anno in un foglio "
-                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
-                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-    };
-    // The other two paragraphs are those of the timetable export.
-    d.helpParagraphs << ExportWindow::commonHelpParagraphs();
+    d.help = help();
     return d;
 }
 

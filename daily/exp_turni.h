@@ -3,6 +3,9 @@
 #include <memory>
 
 class ExportWindow;
+namespace HelpTexts {
+struct Topic;
+}
 struct ExportDescription;
 class TfrmTurni;
 
@@ -13,6 +16,8 @@ public:
     explicit TfrmExpTurni(TfrmTurni* owner);
     ~TfrmExpTurni() override;
 
+    // Its help text, also printed in the manual.
+    static HelpTexts::Topic help();
     // The register of the year open in the editor.
     static ExportDescription description(const TfrmTurni* editor);
     ExportWindow& window() { return *window_; }

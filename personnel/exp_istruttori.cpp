@@ -3,6 +3,17 @@
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card.h"
 
+HelpTexts::Topic TfrmExpIstruttori::help()
+{
+    QStringList paragraphs = {
+        QStringLiteral("Il pulsante di esportazione trasferisce i dati anagrafici di tutti i lavoratori in un foglio "
+                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
+                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
+    };
+    paragraphs << ExportWindow::commonHelpParagraphs();
+    return {QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."), paragraphs, {}};
+}
+
 ExportDescription TfrmExpIstruttori::description()
 {
     ExportDescription d;
@@ -51,13 +62,7 @@ ExportDescription TfrmExpIstruttori::description()
         {QStringLiteral("colNote"), QStringLiteral("Note"), 300, typed, field("Note"), 300},
     };
 
-    d.helpTitle = QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel.");
-    d.helpParagraphs = {
-        QStringLiteral("Il pulsante di esportazione trasferisce i dati anagrafici di tutti i lavoratori in un foglio "
-                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
-                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-    };
-    d.helpParagraphs << ExportWindow::commonHelpParagraphs();
+    d.help = help();
     return d;
 }
 

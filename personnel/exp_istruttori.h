@@ -3,6 +3,9 @@
 #include <memory>
 
 class ExportWindow;
+namespace HelpTexts {
+struct Topic;
+}
 struct ExportDescription;
 
 // The export of the personnel register to "Personale_Interno.xls".
@@ -12,6 +15,8 @@ public:
     explicit TfrmExpIstruttori(QWidget* owner);
     ~TfrmExpIstruttori() override;
 
+    // Its help text, also printed in the manual.
+    static HelpTexts::Topic help();
     static ExportDescription description();
     ExportWindow& window() { return *window_; }
 

@@ -3,6 +3,17 @@
 #include "common/export_window.h"
 #include "timetables/orari_record.h"
 
+HelpTexts::Topic TfrmExpOrari::help()
+{
+    QStringList paragraphs = {
+        QStringLiteral("Il pulsante di esportazione trasferisce l'intero archivio degli orari di lavoro in un foglio "
+                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
+                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
+    };
+    paragraphs << ExportWindow::commonHelpParagraphs();
+    return {QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel."), paragraphs, {}};
+}
+
 ExportDescription TfrmExpOrari::description()
 {
     ExportDescription d;
@@ -26,13 +37,7 @@ ExportDescription TfrmExpOrari::description()
     d.columns.append(
         {QStringLiteral("colAnnotazioni"), QStringLiteral("Annotazioni"), 300, false, field("Annotazioni"), 350});
 
-    d.helpTitle = QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel.");
-    d.helpParagraphs = {
-        QStringLiteral("Il pulsante di esportazione trasferisce l'intero archivio degli orari di lavoro in un foglio "
-                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
-                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-    };
-    d.helpParagraphs << ExportWindow::commonHelpParagraphs();
+    d.help = help();
     return d;
 }
 

@@ -3,6 +3,9 @@
 #include <memory>
 
 class ExportWindow;
+namespace HelpTexts {
+struct Topic;
+}
 struct ExportDescription;
 class QLabel;
 class QTableView;
@@ -14,6 +17,8 @@ public:
     explicit TfrmExpOrari(QWidget* owner);
     ~TfrmExpOrari() override;
 
+    // Its help text, also printed in the manual.
+    static HelpTexts::Topic help();
     static ExportDescription description();
 
     ExportWindow& window() { return *window_; }

@@ -80,6 +80,52 @@ QWidget* nextTabStop(QWidget* from)
 }
 
 QString tool(const char* name) { return QStandardPaths::findExecutable(QLatin1String(name)); }
+
+// What pdftotext reads on the pages after the title page, less each page's
+// running head and its page number, as one line of words.
+QString bodyText(const QString& pdfText)
+{
+    QStringList pages = pdfText.split(QLatin1Char('\f'));
+    QStringList words;
+    for (int i = 1; i < pages.size(); ++i) {
+        QStringList lines = pages[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const char* head : {"Kalvenor", "Guida all'utilizzo del software"})
+            if (!lines.isEmpty() && lines.first().trimmed() == QString::fromUtf8(head))
+                lines.removeFirst();
+        if (!lines.isEmpty() && lines.last().trimmed() == QStringLiteral("Pagina %1").arg(i + 1))
+            lines.removeLast();
+        words << lines.join(QLatin1Char(' ')).simplified();
+    }
+    words.removeAll(QString());
+    return words.join(QLatin1Char(' '));
+}
+
+// The manual's texts in its order: each title, then the paragraphs with
+// the manual's headings before them.
+QString helpTextsInOrder()
+{
+    QStringList all;
+    for (const HelpTexts::Topic& topic : Manual::topics()) {
+        all << topic.title;
+        for (int i = 0; i < topic.paragraphs.size(); ++i) {
+            for (const auto& heading : topic.headings)
+                if (heading.first == i)
+                    all << heading.second;
+            all << topic.paragraphs[i];
+        }
+    }
+    return all.join(QLatin1Char(' ')).simplified();
+}
+
+QString firstDifference(const QString& read, const QString& expected)
+{
+    int at = 0;
+    while (at < read.size() && at < expected.size() && read[at] == expected[at])
+        ++at;
+    return QStringLiteral("from character %1\n  read:     ...%2\n  expected: ...%3")
+        .arg(at)
+        .arg(read.mid(std::max(0, at - 60), 140), expected.mid(std::max(0, at - 60), 140));
+}
 }
 
 class TestHelp : public QObject {
@@ -251,14 +297,27 @@ private slots:
         const QString details = QString::fromUtf8(info.readAllStandardOutput());
         QVERIFY2(details.contains(QStringLiteral("(A4)")), qPrintable(details));
 
+        // Every help text of the program, the exports' too.
+        QStringList titles;
+        for (const HelpTexts::Topic& topic : Manual::topics())
+            titles << topic.title;
+        QCOMPARE(titles, QStringList({QStringLiteral("Uno sguardo a Kalvenor."),
+                                      QStringLiteral("Applicazione Calendario Turni."),
+                                      QStringLiteral("Applicazione Impostazione Orari."),
+                                      QStringLiteral("Applicazione Anagrafica Lavoratori."),
+                                      QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel."),
+                                      QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."),
+                                      QStringLiteral("Esportazione archivio turni di lavoro in Microsoft Excel.")}));
+
+        // Past the title page, the text reads as the help texts, each once
+        // and in order: no line printed twice at a page break, none lost.
         QProcess text;
         text.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), manual, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         QCOMPARE(text.exitCode(), 0);
-        const QString content = QString::fromUtf8(text.readAllStandardOutput());
-        for (const HelpTexts::Topic& topic : HelpTexts::topics())
-            QVERIFY2(content.contains(topic.title), qPrintable(topic.title));
-        QVERIFY(content.contains(QStringLiteral("bravomelograno")));
+        const QString read = bodyText(QString::fromUtf8(text.readAllStandardOutput()));
+        const QString expected = helpTextsInOrder();
+        QVERIFY2(read == expected, qPrintable(firstDifference(read, expected)));
     }
 
     void manualInAFolderWithBlanks()
