@@ -2,8 +2,10 @@
 // started to the moment its login window is mapped on the X server, against a
 // bare Qt Widgets program that shows a window of the same size with one label.
 //
-//   xvfb-run -a -s '-screen 0 1366x768x24' bench_startup [runs]    (default 21)
+//   xvfb-run -a -s '-screen 0 1366x768x24' bench_startup [runs] [program]
 //
+// (21 runs unless told; the program of this build unless another is named,
+// for comparing two builds.)
 // It needs an X server without a window manager (a window manager takes the
 // map request and maps a frame of its own): Xvfb as above. The two programs
 // take turns, after two unmeasured runs of each, so that a machine whose speed
@@ -172,7 +174,7 @@ int main(int argc, char** argv)
     if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime))
         setenv("XDG_RUNTIME_DIR", runtime, 1);
     Server server;
-    const std::vector<std::string> program{KALVENOR_PROGRAM};
+    const std::vector<std::string> program{argc > 2 ? argv[2] : KALVENOR_PROGRAM};
     const Mapped first = server.run(program);
     const std::string size = std::to_string(first.width) + "x" + std::to_string(first.height);
     const std::vector<std::string> bare{KALVENOR_BARE_WINDOW, size};
