@@ -12,9 +12,11 @@
 // (a) reads the file start to end in 1 MiB blocks; (b) the worker search with
 // no criterion (every card listed and sorted); (c) the worker search on the
 // surname; (d) the expiring-contracts fill, today pinned, about one card in
-// five listed. The file is read once before timing, so all four read it from
-// the same warm cache; they take turns, so that a machine whose speed drifts
-// slows them alike.
+// five listed. (b) to (d) run on every core and again on one thread, the way
+// the plain read runs, in two tables; their figures include freeing the
+// listed lines. The file is read once before timing, so all of them read it
+// from the same warm cache; they take turns, so that a machine whose speed
+// drifts slows them alike.
 #include "support.h"
 #include "base/program.h"
 #include "common/archive_file.h"
@@ -111,6 +113,55 @@ void writeRegister(const QString& path, int n)
         r.setText("Rata", QStringLiteral("%1,00").arg(rng.bounded(700, 3300)));
     });
 }
+// The three searches on every core (0) and on one thread (1), against one
+// plain read; medians in ms.
+struct Figures {
+    int cards = 0, surname = 0, expiring = 0;
+    double read = 0, all[2] = {}, some[2] = {}, due[2] = {};
+};
+
+Figures measure(const QString& path, int n, int rounds, const ListDescription& finder, const ListDescription& expiring)
+{
+    const QStringList none(finder.criteria.size());
+    QStringList surname(finder.criteria.size());
+    surname[0] = QStringLiteral("ROSS");
+    volatile quint64 sink = Bench::plainRead(path);  // warm cache
+    std::vector<double> ta, tb[2], tc[2], td[2];
+    Figures f;
+    f.cards = n;
+    for (int round = 0; round < rounds; ++round) {
+        ta.push_back(Bench::elapsedMs([&] { sink = sink + Bench::plainRead(path); }));
+        for (const int one : {0, 1}) {
+            int listed = 0;
+            tb[one].push_back(Bench::timedSearch(finder, none, one, listed));
+            if (listed != n)
+                qFatal("listed %d of %d", listed, n);
+            tc[one].push_back(Bench::timedSearch(finder, surname, one, f.surname));
+            td[one].push_back(Bench::timedSearch(expiring, QStringList(), one, f.expiring));
+        }
+    }
+    f.read = Bench::median(ta);
+    for (const int one : {0, 1}) {
+        f.all[one] = Bench::median(tb[one]);
+        f.some[one] = Bench::median(tc[one]);
+        f.due[one] = Bench::median(td[one]);
+    }
+    return f;
+}
+
+void table(const std::vector<Figures>& figures, int one)
+{
+    std::printf("%ssearches %s\n", one ? "\n" : "", one ? "on one thread" : "on every core (at most eight threads)");
+    std::printf("%8s %8s %11s %11s %11s %11s %6s %6s %6s %8s %8s\n", "cards", "MiB", "(a) read", "(b) all",
+                "(c) surname", "(d) expiring", "b/a", "c/a", "d/a", "n(c)", "n(d)");
+    std::printf("%8s %8s %11s %11s %11s %11s\n", "", "", "ms", "ms", "ms", "ms");
+    for (const Figures& f : figures) {
+        const double a = f.read, b = f.all[one], c = f.some[one], d = f.due[one];
+        std::printf("%8d %8.1f %11.2f %11.2f %11.2f %11.2f %6.2f %6.2f %6.2f %8d %8d\n", f.cards,
+                    double(f.cards) * TSchedaLavoratore.size() / (1 << 20), a, b, c, d, b / a, c / a, d / a, f.surname,
+                    f.expiring);
+    }
+}
 }
 
 int main(int argc, char** argv)
@@ -149,33 +200,13 @@ int main(int argc, char** argv)
         return listed < 0;
     }
     const int runs = args.size() == 1 ? std::max(1, args[0].toInt()) : 7;
-
-    std::printf("%8s %8s %11s %11s %11s %11s %6s %6s %6s %8s %8s\n", "cards", "MiB", "(a) read", "(b) all",
-                "(c) surname", "(d) expiring", "b/a", "c/a", "d/a", "n(c)", "n(d)");
-    std::printf("%8s %8s %11s %11s %11s %11s\n", "", "", "ms", "ms", "ms", "ms");
+    std::vector<Figures> figures;
     for (const int n : {1000, 20000, 100000}) {
         writeRegister(path, n);
-        volatile quint64 sink = plainRead(path);  // warm cache
-        const int rounds = std::max(runs, 500000 / n);
-        std::vector<double> ta, tb, tc, td;
-        int listedAll = 0, listedSurname = 0, listedExpiring = 0;
-        for (int round = 0; round < rounds; ++round) {
-            QStringList all, some, due;
-            ta.push_back(elapsedMs([&] { sink = sink + plainRead(path); }));
-            tb.push_back(elapsedMs([&] { all = ListSearch::search(finder, none); }));
-            tc.push_back(elapsedMs([&] { some = ListSearch::search(finder, surname); }));
-            td.push_back(elapsedMs([&] { due = ListSearch::search(expiring, QStringList()); }));
-            listedAll = int(all.size());
-            listedSurname = int(some.size());
-            listedExpiring = int(due.size());
-        }
-        if (listedAll != n)
-            qFatal("listed %d of %d", listedAll, n);
-        const double a = median(ta), b = median(tb), c = median(tc), d = median(td);
-        std::printf("%8d %8.1f %11.2f %11.2f %11.2f %11.2f %6.2f %6.2f %6.2f %8d %8d\n", n,
-                    double(n) * TSchedaLavoratore.size() / (1 << 20), a, b, c, d, b / a, c / a, d / a, listedSurname,
-                    listedExpiring);
+        figures.push_back(measure(path, n, std::max(runs, 500000 / n), finder, expiring));
     }
+    table(figures, 0);
+    table(figures, 1);
     QFile::remove(path);
     return 0;
 }

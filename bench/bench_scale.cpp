@@ -13,7 +13,10 @@
 //         and against SQLite holding the same schemes (every field a column,
 //         a database file on the same disk): ORDER BY for the whole list, a
 //         LIKE '%x%' AND LIKE '%y%' scan for the two criteria. SQLite only
-//         steps through its rows; the finder builds and sorts its lines.
+//         steps through its rows; the finder builds and sorts its lines, and
+//         its figures include freeing them. The search runs on every core and
+//         again on one thread, the way SQLite and the plain read run, in two
+//         tables.
 //
 // The median of each figure is printed. The contenders take turns within a
 // round, so that a machine whose speed drifts slows them alike; every file is
@@ -252,7 +255,13 @@ private:
     volatile size_t sink_ = 0;
 };
 
-void search(int runs)
+// The finder's search on every core (0) and on one thread (1), medians in ms.
+struct SearchFigures {
+    int records = 0, listed = 0;
+    double read = 0, all[2] = {}, two[2] = {}, order = 0, like = 0;
+};
+
+SearchFigures searchFigures(int n, int runs)
 {
     const QString archive = Program::path(Orari::fileName());
     const ListDescription description = TfrmTrovaOrari::description();
@@ -262,45 +271,69 @@ void search(int runs)
     two[2] = QStringLiteral("roma");     // Sede
     const QByteArray fields = "SELECT Nome, Periodo, Sede, Annotazioni FROM orari";
 
-    std::printf("\n%8s %9s %10s %10s %10s %10s %10s %7s %7s %7s %7s %7s\n", "records", "listed", "read ms", "all ms",
-                "two ms", "ORDER ms", "LIKE ms", "all/OB", "two/LK", "all/rd", "two/rd", "LK/rd");
-    std::vector<Growth> rows;
-    for (const int n : kSizes) {
-        writeArchive(archive, n);
-        Database db(Program::path(QStringLiteral("orari.db")), archive);
-        sqlite3_stmt* ordered = db.prepare(fields + " ORDER BY Nome COLLATE NOCASE, Periodo COLLATE NOCASE, "
-                                                    "Sede COLLATE NOCASE, Annotazioni COLLATE NOCASE");
-        sqlite3_stmt* like = db.prepare(fields + " WHERE Nome LIKE '%mattina%' AND Sede LIKE '%roma%'");
-        volatile quint64 sink = plainRead(archive) + plainRead(Program::path(QStringLiteral("orari.db")));
-        const int rounds = std::max(runs, 7);
-        std::vector<double> ta, tb, tc, td, te;
-        int listedAll = 0, listedTwo = 0, sqlAll = 0, sqlTwo = 0;
-        for (int round = 0; round < rounds; ++round) {
-            QStringList all, some;
-            ta.push_back(elapsedMs([&] { sink = sink + plainRead(archive); }));
-            tb.push_back(elapsedMs([&] { all = ListSearch::search(description, none); }));
-            tc.push_back(elapsedMs([&] { some = ListSearch::search(description, two); }));
-            td.push_back(elapsedMs([&] { sqlAll = db.rows(ordered); }));
-            te.push_back(elapsedMs([&] { sqlTwo = db.rows(like); }));
-            listedAll = int(all.size());
-            listedTwo = int(some.size());
+    writeArchive(archive, n);
+    Database db(Program::path(QStringLiteral("orari.db")), archive);
+    sqlite3_stmt* ordered = db.prepare(fields + " ORDER BY Nome COLLATE NOCASE, Periodo COLLATE NOCASE, "
+                                                "Sede COLLATE NOCASE, Annotazioni COLLATE NOCASE");
+    sqlite3_stmt* like = db.prepare(fields + " WHERE Nome LIKE '%mattina%' AND Sede LIKE '%roma%'");
+    volatile quint64 sink = plainRead(archive) + plainRead(Program::path(QStringLiteral("orari.db")));
+    std::vector<double> tRead, tAll[2], tTwo[2], tOrder, tLike;
+    int listedAll = 0, listedTwo = 0, sqlAll = 0, sqlTwo = 0;
+    for (int round = 0; round < std::max(runs, 7); ++round) {
+        tRead.push_back(elapsedMs([&] { sink = sink + plainRead(archive); }));
+        for (const bool one : {false, true}) {
+            tAll[one].push_back(timedSearch(description, none, one, listedAll));
+            if (listedAll != n)
+                qFatal("listed %d of %d", listedAll, n);
+            tTwo[one].push_back(timedSearch(description, two, one, listedTwo));
         }
-        sqlite3_finalize(ordered);
-        sqlite3_finalize(like);
-        if (listedAll != n || sqlAll != n || listedTwo != sqlTwo)
-            qFatal("listed %d and %d of %d, SQLite %d and %d", listedAll, listedTwo, n, sqlAll, sqlTwo);
-        const double a = median(ta), b = median(tb), c = median(tc), d = median(td), e = median(te);
-        std::printf("%8d %9d %10.1f %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f %7.2f %7.2f %7.2f\n", n, listedTwo, a, b, c,
-                    d, e, b / d, c / e, b / a, c / a, e / a);
-        rows.push_back({"", b, c});
-        rows.push_back({"", d, e});
-        rows.push_back({"", a, a});
+        tOrder.push_back(elapsedMs([&] { sqlAll = db.rows(ordered); }));
+        tLike.push_back(elapsedMs([&] { sqlTwo = db.rows(like); }));
     }
-    growth.push_back({"search, all", rows[0].small, rows[3].small});
-    growth.push_back({"search, two criteria", rows[0].large, rows[3].large});
-    growth.push_back({"SQLite ORDER BY", rows[1].small, rows[4].small});
-    growth.push_back({"SQLite LIKE scan", rows[1].large, rows[4].large});
-    growth.push_back({"plain read", rows[2].small, rows[5].small});
+    sqlite3_finalize(ordered);
+    sqlite3_finalize(like);
+    if (sqlAll != n || listedTwo != sqlTwo)
+        qFatal("listed %d, SQLite %d and %d", listedTwo, sqlAll, sqlTwo);
+    SearchFigures f;
+    f.records = n;
+    f.listed = listedTwo;
+    f.read = median(tRead);
+    for (int one : {0, 1}) {
+        f.all[one] = median(tAll[one]);
+        f.two[one] = median(tTwo[one]);
+    }
+    f.order = median(tOrder);
+    f.like = median(tLike);
+    return f;
+}
+
+void searchTable(const std::vector<SearchFigures>& figures, int one)
+{
+    std::printf("\nsearch %s\n", one ? "on one thread" : "on every core (at most eight threads)");
+    std::printf("%8s %9s %10s %10s %10s %10s %10s %7s %7s %7s %7s %7s\n", "records", "listed", "read ms", "all ms",
+                "two ms", "ORDER ms", "LIKE ms", "all/OB", "two/LK", "all/rd", "two/rd", "LK/rd");
+    for (const SearchFigures& f : figures) {
+        const double a = f.read, b = f.all[one], c = f.two[one], d = f.order, e = f.like;
+        std::printf("%8d %9d %10.1f %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f %7.2f %7.2f %7.2f\n", f.records, f.listed,
+                    a, b, c, d, e, b / d, c / e, b / a, c / a, e / a);
+    }
+}
+
+void search(int runs)
+{
+    std::vector<SearchFigures> figures;
+    for (const int n : kSizes)
+        figures.push_back(searchFigures(n, runs));
+    searchTable(figures, 0);
+    searchTable(figures, 1);
+    const SearchFigures &small = figures.front(), &large = figures.back();
+    growth.push_back({"search, all", small.all[0], large.all[0]});
+    growth.push_back({"search, all, one thread", small.all[1], large.all[1]});
+    growth.push_back({"search, two criteria", small.two[0], large.two[0]});
+    growth.push_back({"search, two, one thread", small.two[1], large.two[1]});
+    growth.push_back({"SQLite ORDER BY", small.order, large.order});
+    growth.push_back({"SQLite LIKE scan", small.like, large.like});
+    growth.push_back({"plain read", small.read, large.read});
 }
 }
 

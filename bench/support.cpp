@@ -1,5 +1,7 @@
 #include "support.h"
 #include "base/textrules.h"
+#include "common/archive_scan.h"
+#include "common/list_search.h"
 #include "common/record.h"
 #include "timetables/orari_record.h"
 #include <QElapsedTimer>
@@ -157,5 +159,16 @@ void resetPeakRss()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+double timedSearch(const ListDescription& list, const QStringList& criteria, bool oneThread, int& listed)
+{
+    ArchiveScan::setPartsForTests(oneThread ? 1 : 0);
+    const double ms = elapsedMs([&] {
+        const QStringList lines = ListSearch::search(list, criteria);
+        listed = int(lines.size());
+    });
+    ArchiveScan::setPartsForTests(0);
+    return ms;
 }
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 class Record;
 struct RecordSchema;
+struct ListDescription;
 
 // What the benchmarks share: a timetable archive of made-up schemes, the
 // plain reads and writes they are held against, timing and memory figures.
@@ -30,6 +32,11 @@ void durableWrite(const QString& path, const QByteArray& bytes);
 
 double median(std::vector<double> values);
 double elapsedMs(const std::function<void()>& work);
+
+// One list search, timed with the freeing of the lines it listed, as a
+// list's next search frees them: on every core (at most eight threads), or
+// on the calling thread alone. listed: how many lines it listed.
+double timedSearch(const ListDescription& list, const QStringList& criteria, bool oneThread, int& listed);
 
 // The process's resident memory now and at its peak, in MiB; the peak can
 // be started again from now.
