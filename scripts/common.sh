@@ -9,20 +9,57 @@ ensure_packages() {
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ ${#missing[@]} -eq 0 ]; then
+        echo "Pacchetti necessari: presenti."
+        return 0
+    fi
     if [ "$(id -u)" -ne 0 ]; then
         echo "Mancano i pacchetti: ${missing[*]}" >&2
         echo "Installarli come root: apt-get update && apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
-    echo "Installazione di: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    step "Installazione di: ${missing[*]}" install_packages "${missing[@]}"
 }
 
-# build DIR [cmake options...]
-build() {
+install_packages() {
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@"
+}
+
+# step WHAT COMMAND...: one line for the step; what the command prints is
+# shown only when it fails, less the build's progress lines.
+step() {
+    local what="$1"; shift
+    local log start=$SECONDS
+    log="$(mktemp)"
+    printf '%s... ' "$what"
+    if "$@" >"$log" 2>&1; then
+        echo "fatto ($((SECONDS - start)) s)."
+        rm -f "$log"
+        return 0
+    fi
+    echo "non riuscito:"
+    grep -v -E '^\[ *[0-9]+%\] |^Built target |^Consolidate compiler generated dependencies' "$log" || true
+    rm -f "$log"
+    exit 1
+}
+
+# build/ is the program's build, which the tests reuse: scripts/run and
+# scripts/test configure it with the same options, so that each object is
+# compiled once. It does not stop at a warning; the two sanitizer builds of
+# scripts/test, which compile every file, do.
+PROGRAM_BUILD=(-DKALVENOR_WERROR=OFF -DKALVENOR_SANITIZE=OFF -DKALVENOR_UBSAN=OFF)
+
+# configure DIR [cmake options...]
+configure() {
     local dir="$1"; shift
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory -s
+    step "Configurazione di ${dir#"$ROOT"/}/" cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# compile DIR WHAT [targets...]: every target when none is named.
+compile() {
+    local dir="$1" what="$2"; shift 2
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    step "Compilazione di $what in ${dir#"$ROOT"/}/" cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
