@@ -249,14 +249,16 @@ void ExportWindow::shown()
     }
 }
 
-QStringList ExportWindow::commonHelpParagraphs()
+HelpTexts::Topic ExportWindow::helpTopic(const QString& title, const QString& firstParagraph)
 {
-    return {
+    const QStringList paragraphs = {
+        firstParagraph,
         QStringLiteral("Una volta aperta la finestra con la griglia dei dati, è sufficiente fare clic sull'icona del "
                        "foglio di calcolo: il file \".XLS\" viene creato subito con tutte le schede presenti in "
                        "archivio e, rispondendo sì alla domanda che segue, può essere aperto immediatamente."),
         QStringLiteral("A questo punto non resta che salvare il file sul disco con il nome che si preferisce."),
     };
+    return {title, paragraphs, {}};
 }
 
 QString ExportWindow::askExport()

@@ -36,8 +36,9 @@ public:
     static QString askExport();
     static QString askOpen();
     static QString failure();
-    // The help paragraphs that follow the first one in every export.
-    static QStringList commonHelpParagraphs();
+    // An export's help text: its title, its own first paragraph, then the
+    // paragraphs that every export shares.
+    static HelpTexts::Topic helpTopic(const QString& title, const QString& firstParagraph);
 
 private:
     bool writeFile();

@@ -7,14 +7,12 @@
 
 HelpTexts::Topic TfrmExpTurni::help()
 {
-    QStringList paragraphs = {
-        QStringLiteral("Il pulsante di esportazione trasferisce l'archivio dei turni di lavoro dell'anno in un foglio "
-                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
-                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-    };
-    // The other two paragraphs are those of the timetable export.
-    paragraphs << ExportWindow::commonHelpParagraphs();
-    return {QStringLiteral("Esportazione archivio turni di lavoro in Microsoft Excel."), paragraphs, {}};
+    const QString title = QStringLiteral("Esportazione archivio turni di lavoro in Microsoft Excel.");
+    const QString first = QStringLiteral(
+        "Il pulsante di esportazione trasferisce l'archivio dei turni di lavoro dell'anno in un foglio "
+        "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
+        "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc.");
+    return ExportWindow::helpTopic(title, first);
 }
 
 ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)

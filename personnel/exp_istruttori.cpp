@@ -5,13 +5,12 @@
 
 HelpTexts::Topic TfrmExpIstruttori::help()
 {
-    QStringList paragraphs = {
-        QStringLiteral("Il pulsante di esportazione trasferisce i dati anagrafici di tutti i lavoratori in un foglio "
-                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
-                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-    };
-    paragraphs << ExportWindow::commonHelpParagraphs();
-    return {QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."), paragraphs, {}};
+    const QString title = QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel.");
+    const QString first = QStringLiteral(
+        "Il pulsante di esportazione trasferisce i dati anagrafici di tutti i lavoratori in un foglio "
+        "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
+        "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc.");
+    return ExportWindow::helpTopic(title, first);
 }
 
 ExportDescription TfrmExpIstruttori::description()

@@ -5,13 +5,12 @@
 
 HelpTexts::Topic TfrmExpOrari::help()
 {
-    QStringList paragraphs = {
-        QStringLiteral("Il pulsante di esportazione trasferisce l'intero archivio degli orari di lavoro in un foglio "
-                       "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
-                       "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc."),
-    };
-    paragraphs << ExportWindow::commonHelpParagraphs();
-    return {QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel."), paragraphs, {}};
+    const QString title = QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel.");
+    const QString first = QStringLiteral(
+        "Il pulsante di esportazione trasferisce l'intero archivio degli orari di lavoro in un foglio "
+        "di calcolo, che può essere aperto con qualsiasi programma in grado di leggere i file in "
+        "formato \".XLS\", come ad esempio Microsoft Excel, LibreOffice Calc o Apache OpenOffice Calc.");
+    return ExportWindow::helpTopic(title, first);
 }
 
 ExportDescription TfrmExpOrari::description()
