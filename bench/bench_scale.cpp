@@ -7,7 +7,8 @@
 // export  the export from the click to the file written (the two questions
 //         answered Yes, then No), against a plain and a durable write (write,
 //         fdatasync, rename) of the same bytes; peak memory during it and
-//         memory once the window is closed.
+//         memory once the window is closed. The export converts its rows on
+//         every core, as the program does; the writes are one thread's.
 // search  the finder's search with no criterion (every scheme listed and
 //         sorted) and with two criteria, against a plain read of the archive
 //         and against SQLite holding the same schemes (every field a column,
