@@ -56,8 +56,8 @@ void createOtherWindows()
 
 // Creates the other windows once the login window is on screen: a moment
 // after its first expose, so that its first paint reaches the screen before
-// them. Input that comes earlier waits for them, so that no handler meets a
-// window not yet created.
+// them. Input that comes earlier has them created first, so that no handler
+// meets a window not yet created.
 class RestOfStartUp : public QObject {
 public:
     explicit RestOfStartUp(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
@@ -106,8 +106,8 @@ void createWindows()
 void showLoginWindow()
 {
     createLoginWindow();
+    new RestOfStartUp(qApp);  // before the show, whose expose it waits for
     frmPassword->show();
-    new RestOfStartUp(qApp);
 }
 
 QList<QWidget*> longLivedWindows()
