@@ -11,6 +11,20 @@ namespace {
 // The errors of a file system that keeps no record locks (an NFS mount
 // without a lock manager, some FUSE file systems).
 bool locksRefused(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+
+qint64 memoryForTests = 0;
+
+// The machine's memory: more than a window could ever hold.
+qint64 memory()
+{
+    if (memoryForTests > 0)
+        return memoryForTests;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::numeric_limits<qint64>::max();
+    return qint64(pages) * pageSize;
+}
 }
 
 // Released however the operation ends.
@@ -83,6 +97,18 @@ qint64 ArchiveFile::count() const
     if (::fstat(fd_, &st) != 0)
         fail("cannot read the size");
     return qint64(st.st_size) / recordSize_;
+}
+
+void ArchiveFile::setMemoryForTests(qint64 bytes) { memoryForTests = bytes; }
+
+qint64 ArchiveFile::countToHold(qint64 bytesPerRecord, qint64 most) const
+{
+    const qint64 n = count();
+    if (n > most || n > memory() / std::max<qint64>(bytesPerRecord, 1)) {
+        errno = ENOMEM;
+        fail("more records than a window can hold");
+    }
+    return n;
 }
 
 void ArchiveFile::checkSize(const QByteArray& buffer) const

@@ -97,6 +97,13 @@ QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int r
     return section == 0 ? QStringLiteral("N.") : d_.columns.at(section - 1).header;
 }
 
+qint64 ExportModel::rowCost() const
+{
+    // A record packed at its shortest (a length byte for each field, no
+    // text), where it starts, and the view's section for its row (12 bytes).
+    return d_.schema->count + qint64(sizeof(qint64)) + 12;
+}
+
 void ExportModel::fill(const QString& archivePath)
 {
     beginResetModel();
@@ -108,9 +115,10 @@ void ExportModel::fill(const QString& archivePath)
         ArchiveFile file(archivePath, d_.schema->size());
         {
             const ArchiveFile::Lock lock(file, false);
-            const qint64 count = file.count();
-            if (count > std::numeric_limits<int>::max())
-                throw ArchiveError("too many records for the grid");
+            // An archive whose rows the grid could not hold is refused
+            // before anything is read: the grid lays its rows out in ints
+            // of pixels.
+            const qint64 count = file.countToHold(rowCost(), std::numeric_limits<int>::max() / kRowHeight);
             if (count > 0)
                 rows_ = int(count);
             // On one thread: the packing is as quick as the reading, and

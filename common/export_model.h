@@ -12,6 +12,7 @@ class ExportModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kDesignRows = 10;
+    static constexpr int kRowHeight = 21;  // pixels
 
     ExportModel(ExportDescription description, QObject* parent);
 
@@ -46,11 +47,13 @@ public:
 
     // One row per record of the archive, or the ten empty design rows when it
     // has none. Throws ArchiveError: the rows read before stay, the others
-    // stay empty.
+    // stay empty; an archive whose rows the grid could not hold, before
+    // anything is read.
     void fill(const QString& archivePath);
 
 private:
     static quint64 key(int row, int column) { return quint64(row) << 32 | quint32(column); }
+    qint64 rowCost() const;  // the memory that a row of the archive takes at the least
 
     const ExportDescription d_;  // its own: the grid may outlive the window's
     PackedRecords records_;

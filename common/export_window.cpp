@@ -193,7 +193,7 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     grdRecords_->setAlternatingRowColors(true);
     grdRecords_->verticalHeader()->hide();
     grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdRecords_->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords_->verticalHeader()->setDefaultSectionSize(ExportModel::kRowHeight);
     grdRecords_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

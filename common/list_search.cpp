@@ -6,7 +6,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <vector>
 
 namespace ListSearch {
@@ -501,6 +500,14 @@ void listRange(const ArchiveFile& file, const LineLayout& layout, qint64 begin, 
 }
 }
 
+namespace {
+// What a listed record costs at the least: its line (two bytes a character),
+// the string's header, its places in the lists of the search and of the
+// window, and the list widget's item (about 490 bytes for a line of 105
+// characters, measured once the list shows).
+qint64 lineCost(const LineLayout& layout) { return 256 + 2 * qint64(layout.fixedLength()); }
+}
+
 void search(const ListDescription& description, const QStringList& criterionTexts, QStringList& lines)
 {
     lines.clear();
@@ -538,17 +545,14 @@ void search(const ListDescription& description, const QStringList& criterionText
     };
     try {
         ArchiveFile file(description.archivePath(), schema.size());
-        // A list counts its lines in int: an archive beyond that is refused
-        // before anything is read.
-        const auto listable = [&file] {
-            const qint64 count = file.count();
-            if (count > std::numeric_limits<int>::max())
-                throw ArchiveError("too many records to list");
-            return count;
+        // An archive whose lines the list could not hold, were every record
+        // listed, is refused before anything is read.
+        const auto holdable = [&file, &description, cost = lineCost(layout)] {
+            return file.countToHold(cost, description.mostLines);
         };
         // Records appended while the search runs are searched too, as a
         // record by record reading up to the end would find them.
-        for (qint64 done = 0, count = listable(); done < count && !failure(); done = count, count = listable()) {
+        for (qint64 done = 0, count = holdable(); done < count && !failure(); done = count, count = holdable()) {
             const ArchiveFile::Lock lock(file, false);
             const size_t first = parts.size();
             parts.resize(first + size_t(ArchiveScan::parts(count - done, schema.size())));
@@ -585,27 +589,31 @@ void forEachEqual(const ListDescription& description, const QString& chosen,
     const RecordSchema& schema = *description.schema;
     const LineLayout layout(schema, description.line);
     const QString wanted = TextRules::trim(chosen);
+    const auto equal = [&](const char* record) { return TextRules::trim(layout.build(record)) == wanted; };
     ArchiveFile file(description.archivePath(), schema.size());
-    // The lines are rebuilt on several threads; the equal records are applied
-    // here, in file order, up to a failure.
+    // The lines are rebuilt on several threads, which keep only the numbers
+    // of the equal records, however many they are; those records are read
+    // again and applied here, in file order, up to a failure.
     struct Equal {
         std::vector<qint64> numbers;
-        QByteArray records;
         bool failed = false;
         ArchiveError error{""};
     };
-    for (qint64 done = 0, count = file.count(); done < count; done = count, count = file.count()) {
+    // Refused where the list that it comes from would be.
+    const auto holdable = [&file, &description, cost = lineCost(layout)] {
+        return file.countToHold(cost, description.mostLines);
+    };
+    Record record(schema);
+    for (qint64 done = 0, count = holdable(); done < count; done = count, count = holdable()) {
         std::vector<Equal> parts(size_t(ArchiveScan::parts(count - done, schema.size())));
         {
             const ArchiveFile::Lock lock(file, false);
             ArchiveScan::split(count - done, int(parts.size()), [&](int p, qint64 begin, qint64 end) {
                 Equal& part = parts[size_t(p)];
                 try {
-                    ArchiveScan::range(file, done + begin, done + end, [&](const char* record, qint64 index) {
-                        if (TextRules::trim(layout.build(record)) == wanted) {
+                    ArchiveScan::range(file, done + begin, done + end, [&](const char* bytes, qint64 index) {
+                        if (equal(bytes))
                             part.numbers.push_back(index + 1);
-                            part.records.append(record, schema.size());
-                        }
                         return true;
                     });
                 } catch (const ArchiveError& e) {
@@ -614,11 +622,13 @@ void forEachEqual(const ListDescription& description, const QString& chosen,
                 }
             });
         }
-        Record record(schema);
         for (const Equal& part : parts) {
-            for (size_t i = 0; i < part.numbers.size(); ++i) {
-                record.bytes() = part.records.mid(qsizetype(i) * schema.size(), schema.size());
-                apply(record, part.numbers[i]);
+            for (const qint64 n : part.numbers) {
+                file.readAt(n, record.bytes());
+                // Another workstation may have rewritten it since: then it
+                // no longer stands for the chosen line.
+                if (equal(record.bytes().constData()))
+                    apply(record, n);
             }
             if (part.failed)
                 throw part.error;

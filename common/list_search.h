@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <limits>
 
 class QWidget;
 
@@ -52,6 +53,9 @@ struct ListDescription {
     // The printed list: the report layer's, handed down by the description.
     std::function<bool(QWidget* parent, const QString& title, const QStringList& lines)> printList;
     QList<ListTarget> targets;  // by the trimmed token; an empty token for a list without one
+    // The lines that the list shows at the most (its items' positions are
+    // ints of pixels); the list window sets it from its items' height.
+    qint64 mostLines = std::numeric_limits<int>::max();
 };
 
 namespace ListSearch {
@@ -69,6 +73,8 @@ public:
     LineLayout(const RecordSchema& schema, const QList<LinePart>& parts);
     QString build(const Record& record) const;
     QString build(const char* record) const;  // the record's bytes
+    // Labels and padded widths: the characters of the shortest line.
+    int fixedLength() const { return fixedLength_; }
 
 private:
     struct Field {
@@ -117,7 +123,7 @@ int findNext(const QStringList& lines, int current, const QString& key, const QS
 // The lines of the listed records, sorted. criterionTexts: one per criterion
 // of the description (ignored for a list without criteria). On a failure part
 // way it throws ArchiveError, `lines` holding, sorted, what was listed before;
-// an archive of more records than a list can hold throws it at once.
+// an archive whose lines a list could not hold throws it before anything is read.
 // A missing archive is created empty.
 void search(const ListDescription& description, const QStringList& criterionTexts, QStringList& lines);
 QStringList search(const ListDescription& description, const QStringList& criterionTexts);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 const QColor kDarkCyan(0x00, 0x8B, 0x8B);
@@ -94,6 +95,8 @@ ListWindow::ListWindow(QDialog* form, ListDescription description) : form_(form)
         outer->addWidget(panAvvio_, 0, 0);
     }
     buildResultsPanel();
+    // The list lays its items out in ints of pixels: no more lines than fit.
+    description_.mostLines = std::numeric_limits<int>::max() / itemHeight();
     outer->addWidget(panContainer_, 0, 0);
     panContainer_->setVisible(description_.criteria.isEmpty());
 
@@ -387,10 +390,12 @@ void ListWindow::showLines()
     for (const QString& l : lines_)
         longest = std::max(longest, l.size());
     const QFontMetrics fm(lstRecords_->font());
-    const QSize size(std::max(1600, fm.horizontalAdvance(QLatin1Char('M')) * int(longest) + 16), fm.height() + 2);
+    const QSize size(std::max(1600, fm.horizontalAdvance(QLatin1Char('M')) * int(longest) + 16), itemHeight());
     lstRecords_->item(0)->setSizeHint(size);
     lstRecords_->item(int(lines_.size()) - 1)->setSizeHint(size);
 }
+
+int ListWindow::itemHeight() const { return QFontMetrics(lstRecords_->font()).height() + 2; }
 
 void ListWindow::btnTrovaClick()
 {

@@ -50,6 +50,7 @@ private:
     void formClose();
     void fill();
     void showLines();
+    int itemHeight() const;  // of every item of the list
     void closeForm();
 
     QDialog* form_;

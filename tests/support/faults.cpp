@@ -18,6 +18,8 @@ std::atomic<int> lockError{0};
 std::atomic<int> rewriteBytes{-1};  // -1: not armed; -2: the next pwrite fails
 std::mutex folderMutex;
 QByteArray folderPrefix;  // with a trailing slash; empty: not armed
+QByteArray readsPrefix;   // the same for refused reads
+std::atomic<int> readsRefused{0};
 
 template <typename F>
 F next(const char* name)
@@ -25,16 +27,23 @@ F next(const char* name)
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
-bool inFullFolder(int fd)
+bool inFolder(int fd, const QByteArray& prefix)
 {
     std::lock_guard<std::mutex> guard(folderMutex);
-    if (folderPrefix.isEmpty())
+    if (prefix.isEmpty())
         return false;
     char link[64];
     char target[PATH_MAX];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = readlink(link, target, sizeof target - 1);
-    return n > 0 && QByteArray(target, int(n)).startsWith(folderPrefix);
+    return n > 0 && QByteArray(target, int(n)).startsWith(prefix);
+}
+
+bool inFullFolder(int fd) { return inFolder(fd, folderPrefix); }
+
+QByteArray prefixOf(const QString& folder)
+{
+    return folder.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(folder)) + '/';
 }
 }
 
@@ -44,8 +53,17 @@ void refuseLocks(int error) { lockError = error; }
 void fullFolder(const QString& folder)
 {
     std::lock_guard<std::mutex> guard(folderMutex);
-    folderPrefix = folder.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(folder)) + '/';
+    folderPrefix = prefixOf(folder);
 }
+
+void refuseReadsIn(const QString& folder)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    readsPrefix = prefixOf(folder);
+    readsRefused = 0;
+}
+
+int refusedReads() { return readsRefused; }
 
 void breakNextRewrite(int bytes) { rewriteBytes = bytes; }
 
@@ -53,6 +71,7 @@ void reset()
 {
     refuseLocks(0);
     fullFolder(QString());
+    refuseReadsIn(QString());
     rewriteBytes = -1;
 }
 }
@@ -82,6 +101,17 @@ ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
     }
     if (armed >= 0 && rewriteBytes.compare_exchange_strong(armed, -2))
         count = std::min(count, size_t(armed));
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
+{
+    static const auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    if (inFolder(fd, readsPrefix)) {
+        ++readsRefused;
+        errno = EIO;
+        return -1;
+    }
     return real(fd, buffer, count, offset);
 }
 

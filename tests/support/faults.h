@@ -2,9 +2,9 @@
 #include <QString>
 
 // Faults of the file system, injected into this process. A test program
-// linked with this library defines write, pwrite and fcntl itself (and
-// exports them, so that Qt's calls come here too); each call goes on to the
-// C library unless a fault is armed.
+// linked with this library defines write, pwrite, pread and fcntl itself
+// (and exports them, so that Qt's calls come here too); each call goes on to
+// the C library unless a fault is armed.
 namespace Faults {
 // Record locks fail with this errno, as on a file system without locks; 0: they work.
 void refuseLocks(int error);
@@ -13,6 +13,10 @@ void fullFolder(const QString& folder);
 // The next positioned write (pwrite) stops after `bytes` and the one after
 // it fails with EIO; then writes work again.
 void breakNextRewrite(int bytes);
+// Every positioned read (pread) of a file in this folder fails with EIO and
+// is counted; empty: none.
+void refuseReadsIn(const QString& folder);
+int refusedReads();  // since the folder was set
 // Every fault disarmed.
 void reset();
 }

@@ -41,6 +41,7 @@ void resetSeams()
     TMisc::setOpenerForTests(nullptr);
     FileDialog::clearForTests();
     ArchiveScan::setPartsForTests(0);
+    ArchiveFile::setMemoryForTests(0);
 }
 
 ProgramFolder::ProgramFolder() { Program::setFolderForTests(dir_.path()); }

@@ -17,7 +17,7 @@ struct RecordSchema;
 namespace TestSupport {
 // Every test seam back to what a normal run has: today's date, the print
 // output, dialog and preview, the print time, the shell opener, the file
-// dialog, the search's parts. For each test's cleanup().
+// dialog, the search's parts, the windows' memory. For each test's cleanup().
 void resetSeams();
 
 // A fresh program folder for one test, holding nothing.

@@ -1,0 +1,192 @@
+#include "app/windows.h"
+#include "base/messages.h"
+#include "common/archive_file.h"
+#include "common/export_model.h"
+#include "common/export_window.h"
+#include "common/list_search.h"
+#include "common/list_window.h"
+#include "daily/exp_turni.h"
+#include "daily/trova_turni.h"
+#include "daily/turni.h"
+#include "personnel/da_rinnovare.h"
+#include "personnel/exp_istruttori.h"
+#include "personnel/istruttori.h"
+#include "personnel/trova_istruttori.h"
+#include "support/faults.h"
+#include "support/testsupport.h"
+#include "timetables/exp_orari.h"
+#include "timetables/orari.h"
+#include "timetables/orari_record.h"
+#include "timetables/trova_orari.h"
+#include "weekly/settimanale.h"
+#include "weekly/trova_set.h"
+#include <QDialog>
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+#include <limits>
+#include <memory>
+#include <vector>
+
+// Archives whose records a window could not hold, of each of the four record
+// sizes: every finder, list and export refuses them with the access error
+// before it reads a byte, instead of filling the memory.
+
+namespace {
+// A million records (3.8 to 5.8 GB, taking no room) on a machine of 32 MiB:
+// far fewer than a list or grid shows, so that only the memory that their
+// lines or rows would take refuses them.
+constexpr qint64 kRecords = 1000000;
+constexpr qint64 kMemory = 32 << 20;
+
+const QString kAccessError = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+// The windows that read one archive.
+struct Windows {
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    QList<QPair<QDialog*, ListWindow*>> lists;
+    QList<ExportWindow*> exports;
+
+    template <class W, class Owner>
+    void addList(Owner* owner)
+    {
+        auto* w = new W(owner);
+        dialogs.emplace_back(w);
+        lists.append({w, &w->list()});
+    }
+    template <class W, class Owner>
+    void addExport(Owner* owner)
+    {
+        auto* w = new W(owner);
+        dialogs.emplace_back(w);
+        exports.append(&w->window());
+    }
+};
+
+Windows windowsReading(const QString& file)
+{
+    Windows w;
+    if (file == QLatin1String("Orari.pro")) {
+        w.addList<TfrmTrovaOrari>(frmOrari);
+        w.addExport<TfrmExpOrari>(frmOrari);
+    } else if (file == QLatin1String("Dipendenti.pro")) {
+        w.addList<TfrmTrovaIstruttori>(frmIstruttori);
+        w.addList<TfrmDaRinnovare>(frmIstruttori);
+        w.addExport<TfrmExpIstruttori>(frmIstruttori);
+    } else if (file.endsWith(QLatin1String(".ore"))) {
+        w.addList<TfrmTrovaTurni>(frmTurni);
+        w.addExport<TfrmExpTurni>(frmTurni);
+    } else {
+        w.addList<TfrmTrovaSet>(frmSettimanale);
+    }
+    return w;
+}
+}
+
+class TestArchiveGuard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Messages::startRecording();
+        Startup::createWindows();
+    }
+    void cleanupTestCase() { Startup::destroyWindows(); }
+    void init() { Messages::clearShown(); }
+    void cleanup()
+    {
+        Faults::reset();
+        TestSupport::resetSeams();
+    }
+
+    void tooLargeToHold_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("file");
+        QTest::newRow("timetables, 3757 bytes a record") << "Orari.pro";
+        QTest::newRow("personnel, 4043 bytes a record") << "Dipendenti.pro";
+        QTest::newRow("daily tables, 5220 bytes a record") << "2024.ore";
+        QTest::newRow("weekly tables, 5841 bytes a record") << "2024.set";
+        // clang-format on
+    }
+    void tooLargeToHold()
+    {
+        QFETCH(QString, file);
+        ArchiveFile::setMemoryForTests(kMemory);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(file);
+        frmTurni->lblFile->setText(path);
+        frmSettimanale->lblFile->setText(path);
+        Windows windows = windowsReading(file);
+        const qint64 size = kRecords * windows.lists.first().second->description().schema->size();
+        if (!TestSupport::sparseFile(path, size))
+            QSKIP("the file system holds no file this large");
+        Faults::refuseReadsIn(folder.path());
+
+        for (const auto& [form, list] : windows.lists) {
+            Messages::clearShown();
+            if (list->lblMemory()) {  // a finder: the search
+                list->btnCercaClick();
+                QCOMPARE(Messages::shown().size(), 1);
+                QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Plain);
+                QCOMPARE(Messages::shown()[0].text, kAccessError);
+            } else {  // the expiring-contracts list, filled silently as it shows
+                form->show();
+                QVERIFY(Messages::shown().isEmpty());
+            }
+            QVERIFY(list->lines().isEmpty());
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, ListSearch::forEachEqual(list->description(), QString(),
+                                                                            [](const Record&, qint64) {}));
+        }
+        for (ExportWindow* exp : windows.exports) {
+            Messages::clearShown();
+            exp->fill();
+            QCOMPARE(exp->model()->rowCount(), ExportModel::kDesignRows);
+            exp->exportFile();
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown()[0].text, kAccessError);
+            QVERIFY(!QFile::exists(exp->filePath()));
+        }
+        QCOMPARE(Faults::refusedReads(), 0);  // nothing read
+        QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+    // More rows or lines than the export's grid or the finder's list lays
+    // out (they place them in ints of pixels: 21 a row, 16 or more a line),
+    // on a machine whose memory would take them: refused as well.
+    void moreThanTheWindowLaysOut_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<qint64>("records");
+        QTest::newRow("export grid") << true << qint64(std::numeric_limits<int>::max() / 21 + 1);
+        QTest::newRow("finder list") << false << qint64(std::numeric_limits<int>::max() / 16 + 1);
+        // clang-format on
+    }
+    void moreThanTheWindowLaysOut()
+    {
+        QFETCH(bool, grid);
+        QFETCH(qint64, records);
+        ArchiveFile::setMemoryForTests(qint64(1) << 40);
+        TestSupport::ProgramFolder folder;
+        if (!TestSupport::sparseFile(folder.path(QStringLiteral("Orari.pro")), records * TSchedaOrario.size()))
+            QSKIP("the file system holds no file this large");
+        Faults::refuseReadsIn(folder.path());
+        if (grid) {
+            TfrmExpOrari w(frmOrari);
+            w.show();
+            QCOMPARE(w.grdRecords->model()->rowCount(), ExportModel::kDesignRows);
+        } else {
+            TfrmTrovaOrari w(frmOrari);
+            w.list().btnCercaClick();
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown()[0].text, kAccessError);
+        }
+        QCOMPARE(Faults::refusedReads(), 0);
+    }
+};
+
+QTEST_MAIN(TestArchiveGuard)
+#include "test_archive_guard.moc"
