@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
+#include <csignal>
 
 namespace {
 // Qt presses a focused push button on Return only inside a dialog, and there
@@ -45,6 +46,8 @@ void setUp()
     if (done || !qApp)
         return;
     done = true;
+    // The write then fails with EFBIG, which every save and export reports.
+    std::signal(SIGXFSZ, SIG_IGN);
     translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);

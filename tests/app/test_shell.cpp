@@ -1,6 +1,7 @@
 #include "app/avvio.h"
 #include "app/cambia_password.h"
 #include "app/menu_registro.h"
+#include "base/desktop.h"
 #include "base/messages.h"
 #include "app/password.h"
 #include "app/password_store.h"
@@ -97,6 +98,7 @@ class TestShell : public QObject {
 private slots:
     void initTestCase()
     {
+        Desktop::setUp();  // as the program runs: past a file-size limit a write fails
         Messages::startRecording();
         Startup::createWindows();
     }

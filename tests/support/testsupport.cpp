@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <QWidget>
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -232,7 +231,6 @@ bool sparseFile(const QString& path, qint64 size)
 
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     before_ = limit.rlim_cur;
@@ -247,6 +245,5 @@ FileSizeLimit::~FileSizeLimit()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = rlim_t(before_);
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler_);
 }
 }

@@ -106,8 +106,9 @@ bool sparseFile(const QString& path, qint64 size);
 constexpr qint64 kHugeCount = (qint64(1) << 31) + 1;
 
 // A full disk without root: while it lives, no file this process writes
-// grows beyond `bytes` and the write that would fails (RLIMIT_FSIZE, with
-// SIGXFSZ ignored).
+// grows beyond `bytes` (RLIMIT_FSIZE). The write that would is refused, and
+// the process is sent SIGXFSZ, which ends it unless it ignores the signal as
+// the program does (Desktop::setUp).
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes);
@@ -117,6 +118,5 @@ public:
 
 private:
     unsigned long long before_;
-    void (*handler_)(int);
 };
 }

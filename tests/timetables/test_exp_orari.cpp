@@ -1,4 +1,5 @@
 #include "common/guida.h"
+#include "base/desktop.h"
 #include "base/messages.h"
 #include "base/misc.h"
 #include "common/export_file.h"
@@ -108,6 +109,7 @@ class TestExpOrari : public QObject {
     QStringList opened_;
 
 private slots:
+    void initTestCase() { Desktop::setUp(); }  // as the program runs: past a file-size limit a write fails
     void init()
     {
         Messages::startRecording();

@@ -1,4 +1,5 @@
 #include "app/avvio.h"
+#include "base/desktop.h"
 #include "base/messages.h"
 #include "app/windows.h"
 #include "common/archive_file.h"
@@ -43,6 +44,7 @@ class TestOrari : public QObject {
 private slots:
     void initTestCase()
     {
+        Desktop::setUp();  // as the program runs: past a file-size limit a write fails
         Messages::startRecording();
         Startup::createWindows();
         frmOrari->show();
@@ -351,6 +353,39 @@ private slots:
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             QCOMPARE(TestSupport::readBytes(path), before);
         }
+    }
+
+    // A file-size limit (ulimit -f) that the save would pass: the access
+    // error, the records as they were, and the program goes on.
+    void fileSizeLimit_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("append, room for part of the record") << "" << qint64(100);
+        QTest::newRow("rewrite of the last record, across the limit") << "2" << qint64(-100);
+        // clang-format on
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(QString, position);
+        QFETCH(qint64, room);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        makeArchive(path, 2);
+        const QByteArray before = TestSupport::readBytes(path);
+        edit("txtNome")->setText(QStringLiteral("Oltre il limite"));
+        label("lblPosizione")->setText(position);
+        {
+            TestSupport::FileSizeLimit limit(before.size() + room);
+            QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        }
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].kind, Kind::Error);
+        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessError());
+        QCOMPARE(::position(), position);
+        QCOMPARE(countOf(path), 2);
+        QCOMPARE(TestSupport::readBytes(path).left(before.size()), before);
     }
 
     // Record numbers beyond an int: the last of 2^31 + 1 records is shown,
