@@ -3,9 +3,12 @@
 #include "base/program.h"
 #include "base/whole_file.h"
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kSection = QStringLiteral("Accesso");
@@ -16,12 +19,55 @@ namespace PasswordStore {
 
 QString fileName() { return Program::path(QStringLiteral("unins000.dll")); }
 
+namespace {
+// A plain file at the store's name, opened without following a link: a
+// link there, which anyone who may write the folder could make, is an error.
+class PlainStore {
+public:
+    explicit PlainStore(const QString& path) : path_(QFile::encodeName(path))
+    {
+        fd_ = ::open(path_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool missing = fd_ < 0 && errno == ENOENT;  // reads as empty
+        const bool plain = fd_ >= 0 && ::fstat(fd_, &opened_) == 0 && S_ISREG(opened_.st_mode);
+        if (!missing && !plain)
+            throw TCrypt::ConversionError("store not a plain file");
+    }
+    ~PlainStore()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PlainStore(const PlainStore&) = delete;
+    PlainStore& operator=(const PlainStore&) = delete;
+
+    // QSettings opens the file again by its name: it must have found this
+    // one, not a link put in its place.
+    void checkUnchanged() const
+    {
+        struct stat now;
+        const bool found = ::lstat(path_.constData(), &now) == 0;
+        const bool same =
+            fd_ < 0 ? !found && errno == ENOENT
+                    : found && S_ISREG(now.st_mode) && now.st_dev == opened_.st_dev && now.st_ino == opened_.st_ino;
+        if (!same)
+            throw TCrypt::ConversionError("store replaced while read");
+    }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+    struct stat opened_ {};
+};
+}
+
 QString read()
 {
+    const PlainStore store(fileName());
     QSettings ini(fileName(), QSettings::IniFormat);
     if (ini.status() == QSettings::AccessError)
         throw TCrypt::ConversionError("store unreadable");
     const QString value = ini.value(kSection + QLatin1Char('/') + kKey, QString()).toString();
+    store.checkUnchanged();
     return TCrypt::Desencripta(value);
 }
 
@@ -36,14 +82,6 @@ bool draftBeside(QTemporaryFile& draft, const QString& path, const QByteArray& b
     return true;
 }
 
-QByteArray readFile(const QString& path, bool* ok)
-{
-    QFile f(path);
-    *ok = f.open(QIODevice::ReadOnly);
-    const QByteArray bytes = *ok ? f.readAll() : QByteArray();
-    *ok = *ok && f.error() == QFile::NoError;
-    return bytes;
-}
 }
 
 bool writeTo(const QString& path, const QString& password)
@@ -55,10 +93,11 @@ bool writeTo(const QString& path, const QString& password)
     // afresh, and only then replace the store.
     const QString key = kSection + QLatin1Char('/') + kKey;
     const QString value = TCrypt::Encripta(password).trimmed();
-    bool ok = true;
-    const QByteArray before = QFile::exists(path) ? readFile(path, &ok) : QByteArray();
+    QByteArray before;
+    if (!WholeFile::read(path, before) && errno != ENOENT)
+        return false;
     QTemporaryFile draft;
-    if (!ok || !draftBeside(draft, path, before))
+    if (!draftBeside(draft, path, before))
         return false;
     {
         QSettings ini(draft.fileName(), QSettings::IniFormat);
@@ -67,9 +106,9 @@ bool writeTo(const QString& path, const QString& password)
         if (ini.status() != QSettings::NoError)
             return false;
     }
-    const QByteArray after = readFile(draft.fileName(), &ok);
+    QByteArray after;
     QTemporaryFile copy;
-    if (!ok || !draftBeside(copy, path, after))
+    if (!WholeFile::read(draft.fileName(), after) || !draftBeside(copy, path, after))
         return false;
     {
         const QSettings expected(path, QSettings::IniFormat);

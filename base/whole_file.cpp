@@ -1,67 +1,153 @@
 #include "base/whole_file.h"
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-WholeFileWriter::WholeFileWriter(const QString& path, Fallback fallback) : file_(path), fallback_(fallback) {}
+namespace {
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size_t(size));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = EIO;
+            return false;
+        }
+        data += put;
+        size -= put;
+    }
+    return true;
+}
+
+bool readAll(int fd, QByteArray& bytes)
+{
+    bytes.clear();
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        bytes.append(chunk, got);
+    }
+}
+
+// A plain file opened at its own name, never through a link; -1 otherwise.
+int openPlain(const QByteArray& path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+}
+
+WholeFileWriter::WholeFileWriter(const QString& path, Fallback fallback)
+    : path_(QFile::encodeName(path)), fallback_(fallback)
+{
+}
 
 WholeFileWriter::~WholeFileWriter()
 {
-    if (file_.isOpen())
+    if (fd_ >= 0)
         abandon();
 }
 
 bool WholeFileWriter::open()
 {
-    failed_ = false;
-    if (file_.open(QIODevice::WriteOnly))
-        return true;
+    // Only a plain file that the user may write is replaced, as the user's
+    // own save would; a link, a folder or a device at the name is refused.
+    struct stat st;
+    const bool exists = ::lstat(path_.constData(), &st) == 0;
+    if (exists ? !S_ISREG(st.st_mode) || ::access(path_.constData(), W_OK) != 0 : errno != ENOENT)
+        return false;
+    failed_ = !openDraft(exists, exists ? st.st_mode & 0777 : 0666) && !(fallback_ == InPlace && openInPlace());
+    return !failed_;
+}
+
+bool WholeFileWriter::openDraft(bool exists, unsigned mode)
+{
+    // A new name beside the file. A draft that will replace an existing file
+    // takes that file's permissions once only this process has it open.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        draft_ = path_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd_ = ::open(draft_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : mode);
+        if (fd_ >= 0) {
+            if (exists)
+                ::fchmod(fd_, mode);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    draft_.clear();
+    return false;
+}
+
+bool WholeFileWriter::openInPlace()
+{
     // No draft beside the file: write the file itself, once its earlier
     // bytes are in hand to be put back.
-    if (fallback_ == InPlace) {
-        QFile earlier(file_.fileName());
-        if (earlier.open(QIODevice::ReadOnly)) {
-            earlier_ = earlier.readAll();
-            if (earlier.error() == QFileDevice::NoError) {
-                file_.setDirectWriteFallback(true);
-                inPlace_ = file_.open(QIODevice::WriteOnly);
-            }
-        }
+    const int fd = openPlain(path_, O_RDWR);
+    if (fd < 0)
+        return false;
+    if (!readAll(fd, earlier_) || ::lseek(fd, 0, SEEK_SET) != 0 || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
     }
-    failed_ = !inPlace_;
-    return inPlace_;
+    fd_ = fd;
+    inPlace_ = true;
+    return true;
 }
 
 bool WholeFileWriter::write(const QByteArray& bytes)
 {
-    if (!failed_ && file_.write(bytes) != bytes.size())
+    if (!failed_ && !writeAll(fd_, bytes.constData(), bytes.size()))
         abandon();
     return !failed_;
 }
 
 bool WholeFileWriter::commit()
 {
-    if (failed_ || !file_.isOpen())
+    if (failed_ || fd_ < 0)
         return false;
     // A network file system may report a failed write only when the data
-    // reaches the server: at the sync, before the rename.
-    if (!file_.flush() || (::fsync(file_.handle()) != 0 && errno != EINVAL)) {
+    // reaches the server: at the sync or the close, before the rename. The
+    // rename replaces the name itself, whatever it has become meanwhile.
+    const bool synced = ::fsync(fd_) == 0 || errno == EINVAL;
+    const int fd = fd_;
+    fd_ = -1;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed || (!draft_.isEmpty() && ::rename(draft_.constData(), path_.constData()) != 0)) {
         abandon();
         return false;
     }
-    if (!file_.commit()) {
-        if (inPlace_)
-            putBackEarlier();
-        return false;
-    }
+    draft_.clear();
+    inPlace_ = false;
     return true;
 }
 
 void WholeFileWriter::abandon()
 {
     failed_ = true;
-    file_.cancelWriting();
-    file_.commit();  // after cancelWriting() it only removes the draft, or closes the file
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!draft_.isEmpty()) {
+        ::unlink(draft_.constData());
+        draft_.clear();
+    }
     if (inPlace_)
         putBackEarlier();
 }
@@ -71,10 +157,12 @@ void WholeFileWriter::putBackEarlier()
     // The new bytes went over the old ones: write those back. The space the
     // truncation freed holds them again.
     inPlace_ = false;
-    QFile file(file_.fileName());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(earlier_) == earlier_.size()
-        && file.flush())
-        ::fsync(file.handle());
+    const int fd = openPlain(path_, O_WRONLY | O_TRUNC);
+    if (fd < 0)
+        return;
+    if (writeAll(fd, earlier_.constData(), earlier_.size()))
+        ::fsync(fd);
+    ::close(fd);
 }
 
 namespace WholeFile {
@@ -82,5 +170,17 @@ bool replace(const QString& path, const QByteArray& content, WholeFileWriter::Fa
 {
     WholeFileWriter writer(path, fallback);
     return writer.open() && writer.write(content) && writer.commit();
+}
+
+bool read(const QString& path, QByteArray& bytes)
+{
+    const int fd = openPlain(QFile::encodeName(path), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool read = readAll(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return read;
 }
 }

@@ -1,14 +1,17 @@
 #pragma once
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 // A file that the program writes whole (an export, the password store). The
 // new content goes to a draft beside the file and replaces the file in one
-// step, only once every write, the flush and the sync to disk have
-// succeeded; on any failure the draft is dropped and the earlier file stays
-// byte for byte. QSaveFile alone is not enough: Qt 6.4's commit() renames a
-// draft whose last buffered write failed.
+// step, only once every write and the sync to disk have succeeded; on any
+// failure the draft is dropped and the earlier file stays byte for byte.
+//
+// Only a plain file is replaced: a symbolic link at the file's name is
+// refused, and the draft is renamed over the name itself, so that not even
+// a link made in the meantime leads the write to another file. (QSaveFile
+// would follow the link and replace its target.) The folder may be reached
+// through a link.
 class WholeFileWriter {
 public:
     // A folder may refuse new files (no draft) yet let its files be
@@ -28,12 +31,16 @@ public:
     bool commit();
 
 private:
+    bool openDraft(bool exists, unsigned mode);
+    bool openInPlace();
     void abandon();
     void putBackEarlier();
 
-    QSaveFile file_;
+    QByteArray path_;   // encoded for the file system
+    QByteArray draft_;  // empty when the file itself is written
     Fallback fallback_;
-    bool failed_ = false;
+    int fd_ = -1;
+    bool failed_ = true;  // until opened
     bool inPlace_ = false;
     QByteArray earlier_;  // the file's bytes before an in-place write
 };
@@ -41,4 +48,8 @@ private:
 namespace WholeFile {
 bool replace(const QString& path, const QByteArray& content,
              WholeFileWriter::Fallback fallback = WholeFileWriter::NoFallback);
+// The bytes of a plain file, never read through a symbolic link at its
+// name; false when it cannot be read, errno telling why (ENOENT: missing,
+// ELOOP: a link).
+bool read(const QString& path, QByteArray& bytes);
 }

@@ -60,12 +60,13 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : path_(path), rec
         fail("no archive path");
     }
     const QByteArray native = QFile::encodeName(path);
-    fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A link at the name fails with ELOOP, a link to nowhere too (O_EXCL).
+    fd_ = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0 && errno == ENOENT) {
-        fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         // Another workstation created it in the meantime: open theirs.
         if (fd_ < 0 && errno == EEXIST)
-            fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+            fd_ = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     }
     if (fd_ < 0)
         fail("cannot open");

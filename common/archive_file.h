@@ -25,7 +25,10 @@ public:
 class ArchiveFile {
 public:
     // Opens the file for reading and writing; creates it empty only when it
-    // does not exist. An existing file that cannot be opened is an error.
+    // does not exist. An existing file that cannot be opened is an error, and
+    // so is a symbolic link at the file's name: in a folder that others may
+    // write, a link would aim the saves at another file. The folder itself
+    // may be reached through a link.
     ArchiveFile(const QString& path, int recordSize);
     ~ArchiveFile();
     ArchiveFile(const ArchiveFile&) = delete;

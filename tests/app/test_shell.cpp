@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -369,6 +370,39 @@ private slots:
         QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), store);
         frmCambiaPassword->close();
         QCOMPARE(onlyVisible(), frmPassword);
+    }
+
+    // A store that is a symbolic link, here to a store elsewhere that holds
+    // the first-access password: neither the login nor the change reads or
+    // writes through it; each reports its failure, the target untouched.
+    void linkedStore()
+    {
+        ProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("unins000.dll"));
+        const QByteArray store("[Accesso]\nValore=3E55477FF6785ABAA34419E10AA4\n");
+        writeFile(target, store);
+        QVERIFY(QFile::link(target, folder.path("unins000.dll")));
+
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
+        QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kReadError);
+        QCOMPARE(onlyVisible(), frmPassword);
+
+        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
+        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown()[1].text, kChangeError);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        frmCambiaPassword->close();
+
+        QCOMPARE(TestSupport::readBytes(target), store);
+        QVERIFY(QFileInfo(folder.path("unins000.dll")).isSymLink());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
     }
 
     // A full disk: the failure is reported, the store stays byte for byte and

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <optional>
@@ -453,6 +454,55 @@ private slots:
             QCOMPARE(TestSupport::readBytes(target), QByteArray("earlier export\r\n"));
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
         }
+    }
+
+    // An export file that is a symbolic link: the export is refused, and the
+    // link's target, a file of the user's or none, stays as it was.
+    void linkedExport_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("linked to a file of the user's") << true << false;
+        QTest::newRow("linked to a missing file") << false << false;
+        QTest::newRow("linked, in a folder that takes no new file") << true << true;
+        // clang-format on
+    }
+    void linkedExport()
+    {
+        QFETCH(bool, targetExists);
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && !TestSupport::permissionsApply())
+            QSKIP("file permissions do not hold for root");
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("bilancio.ods"));
+        const QByteArray earlier("the user's own file");
+        if (targetExists) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+        }
+        QVERIFY(QFile::link(target, folder.path(kExportName)));
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown().at(1).text, ExportWindow::failure());
+        QVERIFY(opened_.isEmpty());
+        if (targetExists)
+            QCOMPARE(TestSupport::readBytes(target), earlier);
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(folder.path(kExportName)).isSymLink());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), targetExists ? 1 : 0);
+        QCOMPARE(QDir(folder.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 2);
     }
 
     // A folder that refuses new files but lets the export be rewritten: the

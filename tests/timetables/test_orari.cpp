@@ -1,6 +1,7 @@
 #include "app/avvio.h"
 #include "base/desktop.h"
 #include "base/messages.h"
+#include "base/program.h"
 #include "app/windows.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
@@ -11,6 +12,7 @@
 #include "timetables/orari_record.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -353,6 +355,56 @@ private slots:
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             QCOMPARE(TestSupport::readBytes(path), before);
         }
+    }
+
+    // A symbolic link in the program folder at the archive's name: refused
+    // with the access error, whatever it points to, and nothing written
+    // there. The folder itself may be reached through a link.
+    void linkedArchive_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("link");
+        QTest::newRow("archive linked to a file of the user's") << "Orari.pro";
+        QTest::newRow("archive linked to a missing file") << "Orari.pro missing";
+        QTest::newRow("program folder reached through a link") << "folder";
+        // clang-format on
+    }
+    void linkedArchive()
+    {
+        QFETCH(QString, link);
+        TestSupport::ProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("lettera.txt"));
+        const QByteArray letter("Cara Anna,\n");
+        if (link == QLatin1String("folder")) {
+            QVERIFY(QFile::link(folder.path(), elsewhere.filePath(QStringLiteral("cartella"))));
+            Program::setFolderForTests(elsewhere.filePath(QStringLiteral("cartella")));
+        } else {
+            if (link == QLatin1String("Orari.pro")) {
+                QFile f(target);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(letter) == letter.size());
+            }
+            QVERIFY(QFile::link(target, folder.path(QStringLiteral("Orari.pro"))));
+        }
+        edit("txtNome")->setText(QStringLiteral("Turno notte"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
+        if (link == QLatin1String("folder")) {
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown()[0].text, ArchiveMessages::inserted());
+            QCOMPARE(recordAt(folder.path("Orari.pro"), 1).text("Nome"), QStringLiteral("Turno notte"));
+            return;
+        }
+        QCOMPARE(Messages::shown().size(), 2);
+        for (const Messages::Shown& shown : Messages::shown()) {
+            QCOMPARE(shown.kind, Kind::Error);
+            QCOMPARE(shown.text, ArchiveMessages::accessError());
+        }
+        QCOMPARE(position(), QString());
+        if (link == QLatin1String("Orari.pro"))
+            QCOMPARE(TestSupport::readBytes(target), letter);
+        else
+            QVERIFY(!QFileInfo::exists(target));
     }
 
     // A file-size limit (ulimit -f) that the save would pass: the access
