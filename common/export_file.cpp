@@ -1,6 +1,7 @@
 #include "common/export_file.h"
 #include "base/textrules.h"
 #include "common/fixed_text.h"
+#include <algorithm>
 
 namespace ExportFile {
 
@@ -132,19 +133,33 @@ QByteArray start(const QString& worksheet, const QList<Column>& columns)
     return f;
 }
 
+namespace {
+bool onlyDigits(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}
+
 void appendRow(QByteArray& out, int columns, const std::function<void(int, QByteArray&)>& cell)
 {
-    static constexpr QByteArrayView kFirst("<tr><td style=\"text-align: left;\">");
-    static constexpr QByteArrayView kNext("</td><td style=\"text-align: left;\">");
-    if (columns <= 0) {
-        out.append("<tr></tr>");
-        return;
-    }
+    static constexpr QByteArrayView kStart("<td style=\"text-align: left;\"");
+    // A spreadsheet reads a cell of digits alone as a number, the table's
+    // x:str notwithstanding: the leading zeros of a VAT number or a postal
+    // code, and a card number's digits beyond the fifteenth, would be lost.
+    // This attribute (Italian, text format) keeps it as written; programs
+    // that do not know it pass over it.
+    static constexpr QByteArrayView kAsText(" sdnum=\"1040;0;@\"");
+    out.append("<tr>");
     for (int c = 0; c < columns; ++c) {
-        out.append(c == 0 ? kFirst : kNext);
+        out.append(kStart);
+        const qsizetype tagEnd = out.size();
+        out.append('>');
         cell(c, out);
+        if (onlyDigits(QByteArrayView(out).sliced(tagEnd + 1)))
+            out.insert(tagEnd, kAsText);
+        out.append("</td>");
     }
-    out.append("</td></tr>");
+    out.append("</tr>");
 }
 
 QByteArray end() { return QByteArrayLiteral("</table></body></html>"); }

@@ -25,7 +25,9 @@ QByteArray text(const QString& s);
 // made: the start (the header and the header row), each data row, the end.
 QByteArray start(const QString& worksheet, const QList<Column>& columns);
 // One data row of `columns` cells; cell(c, out) appends column c's text as
-// the file carries it (appendCell, or bytes that appendPlain took).
+// the file carries it (appendCell, or bytes that appendPlain took). A cell of
+// digits alone carries the spreadsheet's text format, so that it is not read
+// as a number.
 void appendRow(QByteArray& out, int columns, const std::function<void(int column, QByteArray& out)>& cell);
 // A cell's text as the grid holds it, trimmed here.
 void appendCell(QByteArray& out, const QString& text);

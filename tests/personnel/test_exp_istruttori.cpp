@@ -64,6 +64,9 @@ private slots:
                                      {"Note", "a & b <c>"}},
                                     {{"Cognome", "  De Luca "},
                                      {"Nome", " Anna"},
+                                     {"Iva", "01234567890"},
+                                     {"TelCasa", "0612345678"},
+                                     {"NumDoc", "4000123412341234567"},
                                      {"Iban", "IT60X0542811101000000123456"}}});
 
         TfrmExpIstruttori w(nullptr);

@@ -53,6 +53,7 @@ QList<Fields> smallArchive()
          {"Desc01", "allegato nascosto"}},
         {{"Nome", "a<b"},
          {"Periodo", "Estate"},
+         {"Sede", "00184"},
          {"Annotazioni", "Detto \"fatto\""},
          {"Inizio10", "06:00"},
          {"Fine10", "07:00"},
