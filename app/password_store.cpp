@@ -3,9 +3,13 @@
 #include "base/program.h"
 #include "base/whole_file.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,32 +76,79 @@ QString read()
 }
 
 namespace {
-// Writes the bytes to a new file beside `path`, every write checked.
-bool draftBeside(QTemporaryFile& draft, const QString& path, const QByteArray& bytes)
-{
-    draft.setFileTemplate(path + QStringLiteral(".XXXXXX"));
-    if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush())
-        return false;
-    draft.close();
-    return true;
-}
+// A folder of this process's own beside the store (mode 0700), reached
+// through its descriptor: no one else can put a link in it, nor another
+// folder in its place, while QSettings works on copies of the store there.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const QString& beside)
+    {
+        QByteArray name = QFile::encodeName(beside + QStringLiteral("/.unins000.XXXXXX"));
+        if (!::mkdtemp(name.data()))
+            return;
+        name_ = name;
+        fd_ = ::open(name_.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~ScratchFolder()
+    {
+        if (fd_ >= 0) {
+            // What QSettings may have left (a lock file), then the folder.
+            const int listing = ::dup(fd_);
+            if (DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr) {
+                while (const dirent* entry = ::readdir(dir))
+                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                        ::unlinkat(fd_, entry->d_name, 0);
+                ::closedir(dir);
+            } else if (listing >= 0) {
+                ::close(listing);
+            }
+            ::close(fd_);
+        }
+        if (!name_.isEmpty())
+            ::rmdir(name_.constData());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    // A new file in the folder holding the bytes, every write checked.
+    bool put(QTemporaryFile& file, const QByteArray& bytes) const
+    {
+        if (fd_ < 0)
+            return false;
+        file.setFileTemplate(QStringLiteral("/proc/self/fd/%1/unins000.XXXXXX").arg(fd_));
+        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+            return false;
+        file.close();
+        return true;
+    }
+
+private:
+    QByteArray name_;
+    int fd_ = -1;
+};
 }
 
 bool writeTo(const QString& path, const QString& password)
 {
     // QSettings edits the INI text, but writes through a QSaveFile of its own
-    // that Qt 6.4 may commit after a failed write, and answers later reads of
-    // that file from its cache. So it edits a draft beside the store; the
-    // draft's bytes are checked through a second file that QSettings reads
-    // afresh, and only then replace the store.
+    // that Qt 6.4 may commit after a failed write and that follows a link at
+    // the name it writes, and answers later reads of that file from its
+    // cache. So it edits a copy in a folder of the program's own; the copy's
+    // bytes are checked through another that QSettings reads afresh, and
+    // only then replace the store.
     const QString key = kSection + QLatin1Char('/') + kKey;
     const QString value = TCrypt::Encripta(password).trimmed();
     QByteArray before;
     if (!WholeFile::read(path, before) && errno != ENOENT)
         return false;
-    QTemporaryFile draft;
-    if (!draftBeside(draft, path, before))
+    const ScratchFolder scratch(QFileInfo(path).absolutePath());
+    QTemporaryFile original, draft, copy;
+    if (!scratch.put(original, before) || !scratch.put(draft, before))
         return false;
     {
         QSettings ini(draft.fileName(), QSettings::IniFormat);
@@ -107,11 +158,10 @@ bool writeTo(const QString& path, const QString& password)
             return false;
     }
     QByteArray after;
-    QTemporaryFile copy;
-    if (!WholeFile::read(draft.fileName(), after) || !draftBeside(copy, path, after))
+    if (!WholeFile::read(draft.fileName(), after) || !scratch.put(copy, after))
         return false;
     {
-        const QSettings expected(path, QSettings::IniFormat);
+        const QSettings expected(original.fileName(), QSettings::IniFormat);
         const QSettings written(copy.fileName(), QSettings::IniFormat);
         QStringList keys = expected.allKeys();
         if (!keys.contains(key))

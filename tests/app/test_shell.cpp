@@ -325,6 +325,8 @@ private slots:
             QVERIFY(holdsNothing(e));
         QVERIFY(TestSupport::readAll(folder.path("unins000.dll"))
                     .contains(TCrypt::Encripta(QStringLiteral("TURNI 2026!"))));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("unins000.dll")});  // no copy left behind
 
         QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
