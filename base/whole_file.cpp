@@ -1,4 +1,5 @@
 #include "base/whole_file.h"
+#include "base/file_io.h"
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -7,23 +8,6 @@
 #include <unistd.h>
 
 namespace {
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = EIO;
-            return false;
-        }
-        data += put;
-        size -= put;
-    }
-    return true;
-}
-
 bool readAll(int fd, QByteArray& bytes)
 {
     bytes.clear();
@@ -112,7 +96,7 @@ bool WholeFileWriter::openInPlace()
 
 bool WholeFileWriter::write(const QByteArray& bytes)
 {
-    if (!failed_ && !writeAll(fd_, bytes.constData(), bytes.size()))
+    if (!failed_ && !FileIo::writeAll(fd_, bytes.constData(), bytes.size()))
         abandon();
     return !failed_;
 }
@@ -160,7 +144,7 @@ void WholeFileWriter::putBackEarlier()
     const int fd = openPlain(path_, O_WRONLY | O_TRUNC);
     if (fd < 0)
         return;
-    if (writeAll(fd, earlier_.constData(), earlier_.size()))
+    if (FileIo::writeAll(fd, earlier_.constData(), earlier_.size()))
         ::fsync(fd);
     ::close(fd);
 }

@@ -1,4 +1,5 @@
 #include "common/archive_file.h"
+#include "base/file_io.h"
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -145,22 +146,7 @@ bool ArchiveFile::readBytes(qint64 at, char* data, qint64 size) const
     return true;
 }
 
-bool ArchiveFile::writeBytes(qint64 at, const char* data, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t put = ::pwrite(fd_, data + done, size_t(size - done), off_t(at + done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = EIO;
-            return false;
-        }
-        done += put;
-    }
-    return true;
-}
+bool ArchiveFile::writeBytes(qint64 at, const char* data, qint64 size) { return FileIo::writeAll(fd_, data, size, at); }
 
 void ArchiveFile::readAt(qint64 n, QByteArray& buffer)
 {
