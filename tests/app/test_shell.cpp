@@ -84,6 +84,15 @@ bool holdsNothing(QLineEdit* edit)
     return nothing;
 }
 
+// Opens the password change from the login window and types its edits.
+void typeChange(const QString& oldPassword, const QString& newPassword)
+{
+    QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+    QTest::keyClicks(frmCambiaPassword->txtPasswordOld, oldPassword);
+    QTest::keyClicks(frmCambiaPassword->txtPasswordNew, newPassword);
+    QTest::keyClicks(frmCambiaPassword->txtConferma, newPassword);
+}
+
 template <typename T>
 T* child(QWidget* w, const char* name)
 {
@@ -361,10 +370,7 @@ private slots:
         if (readOnlyFolder)
             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
 
-        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
-        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
-        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
-        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].text, message);
@@ -392,10 +398,7 @@ private slots:
         QCOMPARE(Messages::shown()[0].text, kReadError);
         QCOMPARE(onlyVisible(), frmPassword);
 
-        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
-        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
-        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
-        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 2);
         QCOMPARE(Messages::shown()[1].text, kChangeError);
@@ -424,10 +427,7 @@ private slots:
         folder.installStore();
         const QByteArray before = TestSupport::readBytes(folder.path("unins000.dll"));
         const QString longer(40, QLatin1Char('n'));
-        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
-        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
-        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, longer);
-        QTest::keyClicks(frmCambiaPassword->txtConferma, longer);
+        typeChange(QStringLiteral("bravomelograno"), longer);
         if (onlyTheProgramFolder) {
             Faults::fullFolder(folder.path());
             QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
@@ -461,10 +461,7 @@ private slots:
                 qputenv("TMPDIR", tmpdir);
         });
         qputenv("TMPDIR", QFile::encodeName(folder.path("unins000.dll")));  // a file: no folder can be made there
-        QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
-        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("bravomelograno"));
-        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
-        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].text, kChanged);
