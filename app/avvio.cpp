@@ -3,6 +3,7 @@
 #include "base/look.h"
 #include "app/menu_registro.h"
 #include "base/misc.h"
+#include "base/modal_dialog.h"
 #include "base/regional.h"
 #include "app/shell.h"
 #include "app/splash.h"
@@ -161,11 +162,7 @@ void TfrmAvvio::imgCalendarioClick()
 
 void TfrmAvvio::imgGuidaClick() { TfrmGuida::open(this, HelpTexts::overviewTitle(), HelpTexts::overview()); }
 
-void TfrmAvvio::imgCopyrightClick()
-{
-    TfrmSplash splash(this);
-    splash.exec();
-}
+void TfrmAvvio::imgCopyrightClick() { ModalDialog<TfrmSplash>(this).exec(); }
 
 void TfrmAvvio::imgSitoClick() { TMisc::Open(Shell::webSite()); }
 

@@ -1,4 +1,5 @@
 #include "base/messages.h"
+#include "base/modal_dialog.h"
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QQueue>
@@ -27,8 +28,8 @@ bool record(Kind kind, const QString& text)
 
 void typed(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    ModalDialog<QMessageBox> box(icon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     box.exec();
 }
 }
@@ -57,17 +58,21 @@ bool question(QWidget* parent, const QString& text)
         Recorder& r = recorder();
         return r.answers.isEmpty() ? true : r.answers.dequeue();
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Conferma"), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    box.setDefaultButton(QMessageBox::Yes);
+    ModalDialog<QMessageBox> box(QMessageBox::Question, QStringLiteral("Conferma"), text,
+                                 QMessageBox::Yes | QMessageBox::No, parent);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box->setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void plain(QWidget* parent, const QString& text)
 {
-    if (!record(Kind::Plain, text))
-        QMessageBox::information(parent, QStringLiteral("Kalvenor"), text);
+    if (record(Kind::Plain, text))
+        return;
+    // As QMessageBox::information() builds it: OK, the default button.
+    ModalDialog<QMessageBox> box(QMessageBox::Information, QStringLiteral("Kalvenor"), text, QMessageBox::Ok, parent);
+    box->setDefaultButton(QMessageBox::Ok);
+    box.exec();
 }
 
 QString joinSentences(const QString& first, const QString& second)

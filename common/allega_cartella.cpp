@@ -2,6 +2,7 @@
 #include "base/file_dialog.h"
 #include "base/look.h"
 #include "base/misc.h"
+#include "base/modal_dialog.h"
 #include "base/textrules.h"
 #include "common/clickable_label.h"
 #include "common/key_handler.h"
@@ -234,7 +235,7 @@ void TfrmAllegaCartella::btnAnnullaClick() { reject(); }
 
 void TfrmAllegaCartella::open(QWidget* owner, const QString& token)
 {
-    auto* dialog = new TfrmAllegaCartella(owner);
+    ModalDialog<TfrmAllegaCartella> dialog(owner);
     dialog->lblMemory->setText(token);
     auto text = [owner](const QString& name) {
         const QLabel* label = owner ? owner->findChild<QLabel*>(name) : nullptr;
@@ -244,6 +245,5 @@ void TfrmAllegaCartella::open(QWidget* owner, const QString& token)
         dialog->txtFile[i]->setText(text(fileLabel(i)));
         dialog->txtDesc[i]->setText(text(descLabel(i)));
     }
-    dialog->exec();
-    delete dialog;
+    dialog.exec();
 }

@@ -1,5 +1,6 @@
 #include "common/calendario.h"
 #include "base/look.h"
+#include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/regional.h"
 #include "common/key_handler.h"
@@ -112,8 +113,7 @@ void TfrmCalendario::btnAnnullaClick() { reject(); }
 
 void TfrmCalendario::open(QWidget* owner, const QString& token)
 {
-    auto* picker = new TfrmCalendario(owner);
+    ModalDialog<TfrmCalendario> picker(owner);
     picker->lblMemory->setText(token);
-    picker->exec();
-    delete picker;
+    picker.exec();
 }

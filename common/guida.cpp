@@ -2,6 +2,7 @@
 #include "common/key_handler.h"
 #include "base/look.h"
 #include "base/misc.h"
+#include "base/modal_dialog.h"
 #include "base/program.h"
 #include "common/clickable_label.h"
 #include "base/pictures.h"
@@ -126,9 +127,8 @@ void TfrmGuida::showEvent(QShowEvent* event)
 
 void TfrmGuida::open(QWidget* owner, const QString& title, const QString& text)
 {
-    auto* guida = new TfrmGuida(owner);
+    ModalDialog<TfrmGuida> guida(owner);
     guida->lblTitolo->setText(title);
     guida->txtGuida->setPlainText(text);
-    guida->exec();
-    delete guida;
+    guida.exec();
 }

@@ -1,5 +1,6 @@
 #include "daily/trova_turni.h"
 #include "base/look.h"
+#include "base/modal_dialog.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
 #include "daily/turni.h"
@@ -50,7 +51,7 @@ TfrmTrovaTurni::~TfrmTrovaTurni() = default;
 
 void TfrmTrovaTurni::open(TfrmTurni* owner, const QString& token)
 {
-    TfrmTrovaTurni window(owner);
-    window.lblMemory->setText(token);
+    ModalDialog<TfrmTrovaTurni> window(owner);
+    window->lblMemory->setText(token);
     window.exec();
 }

@@ -2,6 +2,7 @@
 #include "common/allega_cartella.h"
 #include "common/calendario.h"
 #include "common/guida.h"
+#include "base/modal_dialog.h"
 #include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
@@ -145,20 +146,8 @@ void TfrmTurni::impLavoratoreClick(int slot)
 }
 void TfrmTurni::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("turni")); }
 void TfrmTurni::btnTrovaClick() { TfrmTrovaTurni::open(this, QStringLiteral("turni")); }
-void TfrmTurni::btnAnteprimaClick()
-{
-    TfrmAnteprimaTurno preview(this);
-    preview.exec();
-}
-void TfrmTurni::btnStampaClick()
-{
-    TfrmStampaTurno print(this);
-    print.exec();
-}
-void TfrmTurni::btnEsportaClick()
-{
-    TfrmExpTurni exp(this);
-    exp.exec();
-}
+void TfrmTurni::btnAnteprimaClick() { ModalDialog<TfrmAnteprimaTurno>(this).exec(); }
+void TfrmTurni::btnStampaClick() { ModalDialog<TfrmStampaTurno>(this).exec(); }
+void TfrmTurni::btnEsportaClick() { ModalDialog<TfrmExpTurni>(this).exec(); }
 
 void TfrmTurni::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar()); }

@@ -1,5 +1,6 @@
 #include "personnel/da_rinnovare.h"
 #include "base/look.h"
+#include "base/modal_dialog.h"
 #include "base/program.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
@@ -7,7 +8,6 @@
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card.h"
 #include "reports/list_report.h"
-#include <QPointer>
 
 namespace {
 constexpr int kScadenza = TSchedaLavoratore.indexOf("Scadenza");
@@ -59,7 +59,6 @@ TfrmDaRinnovare::~TfrmDaRinnovare() = default;
 
 void TfrmDaRinnovare::open(QWidget* owner)
 {
-    QPointer<TfrmDaRinnovare> window = new TfrmDaRinnovare(owner);
-    window->exec();
-    delete window.data();
+    ModalDialog<TfrmDaRinnovare> window(owner);
+    window.exec();
 }

@@ -1,4 +1,5 @@
 #include "personnel/exp_istruttori.h"
+#include "base/modal_dialog.h"
 #include "common/export_window.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card.h"
@@ -72,8 +73,4 @@ TfrmExpIstruttori::TfrmExpIstruttori(QWidget* owner)
 
 TfrmExpIstruttori::~TfrmExpIstruttori() = default;
 
-void TfrmExpIstruttori::open(QWidget* owner)
-{
-    TfrmExpIstruttori window(owner);
-    window.exec();
-}
+void TfrmExpIstruttori::open(QWidget* owner) { ModalDialog<TfrmExpIstruttori>(owner).exec(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/modal_dialog.h"
 #include "personnel/check_window.h"
 #include <QDialog>
 #include <QLineEdit>
@@ -19,8 +20,8 @@ public:
     static CheckDescription description() { return checkDescription(Which); }
     static void open(QWidget* owner, const QString& text)
     {
-        TfrmCheck form(owner);
-        form.window_.edit()->setText(text);
+        ModalDialog<TfrmCheck> form(owner);
+        form->window_.edit()->setText(text);
         form.exec();
     }
     CheckWindow& window() { return window_; }

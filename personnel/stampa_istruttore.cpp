@@ -1,4 +1,5 @@
 #include "personnel/stampa_istruttore.h"
+#include "base/modal_dialog.h"
 #include "reports/memo_tables.h"
 #include "reports/report_templates.h"
 
@@ -15,11 +16,7 @@ TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget* owner)
     setObjectName(QStringLiteral("frmStampaIstruttore"));
 }
 
-void TfrmStampaIstruttore::open(QWidget* owner)
-{
-    TfrmStampaIstruttore window(owner);
-    window.exec();
-}
+void TfrmStampaIstruttore::open(QWidget* owner) { ModalDialog<TfrmStampaIstruttore>(owner).exec(); }
 
 TfrmAnteprimaIstruttore::TfrmAnteprimaIstruttore(QWidget* owner)
     : QDialog(owner), dialog(this, card(RecordPrint::Form::Preview))
@@ -27,8 +24,4 @@ TfrmAnteprimaIstruttore::TfrmAnteprimaIstruttore(QWidget* owner)
     setObjectName(QStringLiteral("frmAnteprimaIstruttore"));
 }
 
-void TfrmAnteprimaIstruttore::open(QWidget* owner)
-{
-    TfrmAnteprimaIstruttore window(owner);
-    window.exec();
-}
+void TfrmAnteprimaIstruttore::open(QWidget* owner) { ModalDialog<TfrmAnteprimaIstruttore>(owner).exec(); }

@@ -1,6 +1,7 @@
 #include "personnel/trova_istruttori.h"
 #include "base/control_text.h"
 #include "base/look.h"
+#include "base/modal_dialog.h"
 #include "base/textrules.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
@@ -8,7 +9,6 @@
 #include "personnel/worker_card.h"
 #include "reports/list_report.h"
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 // WorkerTarget "turni_NN": the worker field of slot NN of the daily editor.
@@ -76,8 +76,7 @@ TfrmTrovaIstruttori::~TfrmTrovaIstruttori() = default;
 
 void TfrmTrovaIstruttori::open(QWidget* owner, const QString& token)
 {
-    QPointer<TfrmTrovaIstruttori> window = new TfrmTrovaIstruttori(owner);
+    ModalDialog<TfrmTrovaIstruttori> window(owner);
     window->lblMemory->setText(token);
-    window->exec();
-    delete window.data();
+    window.exec();
 }

@@ -1,5 +1,6 @@
 #include "reports/report_printer.h"
 #include "reports/report.h"
+#include "base/modal_dialog.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,8 +38,8 @@ void setUp(QPrinter& printer, const Report& report)
 
 bool askUser(QPrinter& printer, QWidget* parent, int pageCount)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, std::max(1, pageCount));
+    ModalDialog<QPrintDialog> dialog(&printer, parent);
+    dialog->setMinMax(1, std::max(1, pageCount));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -136,13 +137,13 @@ void preview(const Report& report, QWidget* parent)
     }
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, report);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("frmAnteprima"));
-    dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    ModalDialog<QPrintPreviewDialog> dialog(&printer, parent);
+    dialog->setObjectName(QStringLiteral("frmAnteprima"));
+    dialog->setWindowTitle(QStringLiteral(" Anteprima di stampa"));
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [&report](QPrinter* p) { renderTo(report, p); });
-    fitToScreen(dialog);
-    trimPreview(dialog);
+    fitToScreen(*dialog);
+    trimPreview(*dialog);
     dialog.exec();
 }
 

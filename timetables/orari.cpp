@@ -3,6 +3,7 @@
 #include "common/guida.h"
 #include "base/look.h"
 #include "base/messages.h"
+#include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/textrules.h"
 #include "common/editor_chrome.h"
@@ -105,10 +106,6 @@ TfrmOrari::~TfrmOrari() = default;
 void TfrmOrari::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnTrovaClick() { TfrmTrovaOrari::open(this, QStringLiteral("orari")); }
 void TfrmOrari::btnStampaClick() { TfrmStampaOrario::open(this); }
-void TfrmOrari::btnEsportaClick()
-{
-    TfrmExpOrari exp(this);
-    exp.exec();
-}
+void TfrmOrari::btnEsportaClick() { ModalDialog<TfrmExpOrari>(this).exec(); }
 
 void TfrmOrari::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::timetableTitle(), HelpTexts::timetable()); }

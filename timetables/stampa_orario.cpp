@@ -1,4 +1,5 @@
 #include "timetables/stampa_orario.h"
+#include "base/modal_dialog.h"
 #include "reports/memo_tables.h"
 #include "reports/report_templates.h"
 
@@ -10,8 +11,4 @@ TfrmStampaOrario::TfrmStampaOrario(QWidget* owner)
 
 QList<MemoSource> TfrmStampaOrario::memoTable() { return MemoTables::orario(); }
 
-void TfrmStampaOrario::open(QWidget* owner)
-{
-    TfrmStampaOrario window(owner);
-    window.exec();
-}
+void TfrmStampaOrario::open(QWidget* owner) { ModalDialog<TfrmStampaOrario>(owner).exec(); }

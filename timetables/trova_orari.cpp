@@ -1,13 +1,13 @@
 #include "timetables/trova_orari.h"
 #include "base/program.h"
 #include "base/look.h"
+#include "base/modal_dialog.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
 #include "timetables/orari_record.h"
 #include "reports/list_report.h"
 #include "base/textrules.h"
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 using TextRules::two;
@@ -85,8 +85,7 @@ TfrmTrovaOrari::~TfrmTrovaOrari() = default;
 
 void TfrmTrovaOrari::open(QWidget* owner, const QString& token)
 {
-    QPointer<TfrmTrovaOrari> window = new TfrmTrovaOrari(owner);
+    ModalDialog<TfrmTrovaOrari> window(owner);
     window->lblMemory->setText(token);
-    window->exec();
-    delete window.data();
+    window.exec();
 }

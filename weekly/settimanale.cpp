@@ -1,5 +1,6 @@
 #include "weekly/settimanale.h"
 #include "base/pictures.h"
+#include "base/modal_dialog.h"
 #include "base/textrules.h"
 #include "common/allega_cartella.h"
 #include "common/calendario.h"
@@ -163,14 +164,6 @@ void TfrmSettimanale::impDatainizioClick() { TfrmCalendario::open(this, QStringL
 void TfrmSettimanale::impDataFineClick() { TfrmCalendario::open(this, QStringLiteral("set_fine")); }
 void TfrmSettimanale::btnTrovaClick() { TfrmTrovaSet::open(this, QStringLiteral("settimanale")); }
 void TfrmSettimanale::btnAllegaClick() { TfrmAllegaCartella::open(this, QStringLiteral("settimanale")); }
-void TfrmSettimanale::btnAnteprimaClick()
-{
-    TfrmAnteprimaSet preview(this);
-    preview.exec();
-}
-void TfrmSettimanale::btnStampaClick()
-{
-    TfrmStampaSet print(this);
-    print.exec();
-}
+void TfrmSettimanale::btnAnteprimaClick() { ModalDialog<TfrmAnteprimaSet>(this).exec(); }
+void TfrmSettimanale::btnStampaClick() { ModalDialog<TfrmStampaSet>(this).exec(); }
 void TfrmSettimanale::btnGuidaClick() { TfrmGuida::open(this, HelpTexts::calendarTitle(), HelpTexts::calendar()); }

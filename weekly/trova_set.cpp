@@ -1,5 +1,6 @@
 #include "weekly/trova_set.h"
 #include "base/look.h"
+#include "base/modal_dialog.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
 #include "reports/list_report.h"
@@ -47,7 +48,7 @@ TfrmTrovaSet::~TfrmTrovaSet() = default;
 
 void TfrmTrovaSet::open(TfrmSettimanale* owner, const QString& token)
 {
-    TfrmTrovaSet window(owner);
-    window.lblMemory->setText(token);
+    ModalDialog<TfrmTrovaSet> window(owner);
+    window->lblMemory->setText(token);
     window.exec();
 }

@@ -5,6 +5,7 @@
 #include "base/file_dialog.h"
 #include "common/guida.h"
 #include "base/misc.h"
+#include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/regional.h"
 #include "app/windows.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -540,6 +542,24 @@ private slots:
         QVERIFY(closed);
         delete frmOrari;
         frmOrari = saved;
+    }
+
+    // ---- Running a dialog modally ------------------------------------------
+
+    void ownerDestroyedWhileTheDialogRuns()
+    {
+        // The owner goes, and the dialog with it, while exec() runs: the
+        // dialog is destroyed once, and exec() ends as a cancel.
+        auto* owner = new QWidget;
+        QPointer<QWidget> shown;
+        TestSupport::onNextModal([&](QWidget* w) {
+            shown = w;
+            delete owner;
+        });
+        ModalDialog<TfrmCalendario> picker(owner);
+        QCOMPARE(picker.exec(), int(QDialog::Rejected));
+        QVERIFY(shown.isNull());
+        QVERIFY(picker.destroyed());
     }
 
     // ---- Shell opener ----------------------------------------------------
