@@ -1,10 +1,12 @@
 #include "base/look.h"
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QRegularExpression>
@@ -192,6 +194,29 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    QLabel* l = label(parent, name, text);
+    l->hide();
+    return l;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QHBoxLayout* rowWithEnds(QWidget* left, QWidget* right)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(right);
+    return row;
 }
 
 void setCaption(QWidget* control, QLabel* caption)

@@ -4,8 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QPainter;
+class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QWidget;
@@ -40,6 +42,12 @@ void paintFocusFrame(QWidget* control, QPainter& painter);
 QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
 QLabel* label(QWidget* parent, const QString& name, const QString& text);
+// A label the window keeps hidden, holding a value between its handlers (the
+// mode token that an opener writes into lblMemory).
+QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString());
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& text);
+// A row with one control at its left end and one at its right end.
+QHBoxLayout* rowWithEnds(QWidget* left, QWidget* right);
 // The caption of a control: the label becomes its buddy and the control takes
 // the caption, without a closing colon, as its accessible name (Qt names a
 // control from its buddy only while the two are siblings, which a control in
