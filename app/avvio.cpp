@@ -14,13 +14,34 @@
 #include "timetables/orari.h"
 #include "base/pictures.h"
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+// A working area of the menu: a large picture, a caption bar and a few lines
+// on what the area does (img, btn and inf followed by the key), the three
+// acting as one button that runs the handler.
+struct Area {
+    const char* key;
+    const char* caption;
+    const char* description;
+    QPixmap (*picture)(int size);
+    void (TfrmAvvio::*click)();
+};
+
+// The working areas, left to right.
+const Area kAreas[] = {
+    {"Anagrafica", "ANAGRAFICA LAVORATORI",
+     "Schede del personale: dati anagrafici,\ncontratti, qualifiche e documenti.", Pictures::people,
+     &TfrmAvvio::imgAnagraficaClick},
+    {"Orari", "IMPOSTAZIONE ORARI", "Schemi degli orari di servizio\ne delle attività dei turni.", Pictures::clock,
+     &TfrmAvvio::imgOrariClick},
+    {"Calendario", "CALENDARIO TURNI", "Tabelle dei turni giornaliere\ne settimanali di ogni anno.", Pictures::calendar,
+     &TfrmAvvio::imgCalendarioClick},
+};
+
 ClickableLabel* clickable(QWidget* parent, const QString& name, const QString& accessibleName)
 {
     auto* l = new ClickableLabel(parent);
@@ -30,12 +51,31 @@ ClickableLabel* clickable(QWidget* parent, const QString& name, const QString& a
     return l;
 }
 
-struct Area {
-    QString key;      // Anagrafica, Orari, Calendario
-    QString caption;  // the caption bar
-    QString description;
-    QPixmap picture;
-};
+// The area's picture, caption bar and lines, one under the other in the row;
+// the caption bar stands for the three.
+ClickableLabel* addArea(QWidget* panel, QBoxLayout* row, const Area& area)
+{
+    const QString key = QString::fromUtf8(area.key);
+    const QString caption = QString::fromUtf8(area.caption);
+    const QString description = QString::fromUtf8(area.description);
+    auto* column = new QVBoxLayout;
+    ClickableLabel* img = clickable(panel, QStringLiteral("img") + key, QString());
+    img->setPixmap(area.picture(128));
+    ClickableLabel* btn = clickable(panel, QStringLiteral("btn") + key, caption);
+    btn->setText(caption);
+    btn->setFont(Look::verdana(12, true));
+    btn->setStyleSheet(QStringLiteral("color: white; background-color: #F08A1C; padding: 6px; border-radius: 4px;"));
+    btn->setAccessibleDescription(QString(description).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    ClickableLabel* inf = clickable(panel, QStringLiteral("inf") + key, QString());
+    inf->setText(description);
+    inf->setFont(Look::verdana(10));
+    btn->addPart(img);
+    btn->addPart(inf);
+    for (ClickableLabel* part : {img, btn, inf})
+        column->addWidget(part);
+    row->addLayout(column);
+    return btn;
+}
 }
 
 TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
@@ -46,6 +86,23 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
     Look::verticalGradient(this, QColor(0x9F, 0xB8, 0xD6), Qt::white);
 
+    QWidget* panel = createCentredPanel();
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(createTitleRow(panel));
+    layout->addWidget(createSubtitle(panel));
+    layout->addSpacing(16);
+    layout->addLayout(createAreas(panel));
+    layout->addSpacing(16);
+    layout->addWidget(createWebSiteStrip(panel));
+    layout->addLayout(createBottomRow(panel));
+
+    orderTabs();
+    connectHandlers();
+}
+
+// The panel that holds the menu, centred in the maximised window.
+QWidget* TfrmAvvio::createCentredPanel()
+{
     auto* outer = new QVBoxLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
@@ -57,85 +114,68 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     centre->addStretch();
     outer->addLayout(centre);
     outer->addStretch();
+    return panel;
+}
 
-    auto* layout = new QVBoxLayout(panel);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(Look::picture(panel, QStringLiteral("imgIcona"), Pictures::logo(64)));
-    titleRow->addWidget(
-        Look::picture(panel, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 56)));
-    titleRow->addStretch();
-    QToolButton* imgGuida = Look::imageButton(panel, QStringLiteral("imgGuida"),
-                                              Look::standard(QStyle::SP_DialogHelpButton), QStringLiteral("Guida"), 28);
-    titleRow->addWidget(imgGuida, 0, Qt::AlignTop);
-    layout->addLayout(titleRow);
+QLayout* TfrmAvvio::createTitleRow(QWidget* panel)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(Look::picture(panel, QStringLiteral("imgIcona"), Pictures::logo(64)));
+    row->addWidget(Look::picture(panel, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 56)));
+    row->addStretch();
+    imgGuida = Look::imageButton(panel, QStringLiteral("imgGuida"), Look::standard(QStyle::SP_DialogHelpButton),
+                                 QStringLiteral("Guida"), 28);
+    row->addWidget(imgGuida, 0, Qt::AlignTop);
+    return row;
+}
 
+QWidget* TfrmAvvio::createSubtitle(QWidget* panel)
+{
     QLabel* subtitle = Look::label(panel, QStringLiteral("imgSottotitolo"),
                                    QStringLiteral("Programmazione dei turni di lavoro del personale"));
     subtitle->setFont(Look::verdana(13, true));
     subtitle->setStyleSheet(QStringLiteral("color: white; background-color: #1F4E8C; padding: 6px;"));
-    layout->addWidget(subtitle);
-    layout->addSpacing(16);
+    return subtitle;
+}
 
-    const Area areas[] = {
-        {QStringLiteral("Anagrafica"), QStringLiteral("ANAGRAFICA LAVORATORI"),
-         QStringLiteral("Schede del personale: dati anagrafici,\ncontratti, qualifiche e documenti."),
-         Pictures::people(128)},
-        {QStringLiteral("Orari"), QStringLiteral("IMPOSTAZIONE ORARI"),
-         QStringLiteral("Schemi degli orari di servizio\ne delle attività dei turni."), Pictures::clock(128)},
-        {QStringLiteral("Calendario"), QStringLiteral("CALENDARIO TURNI"),
-         QStringLiteral("Tabelle dei turni giornaliere\ne settimanali di ogni anno."), Pictures::calendar(128)},
-    };
-    void (TfrmAvvio::*handlers[])() = {&TfrmAvvio::imgAnagraficaClick, &TfrmAvvio::imgOrariClick,
-                                       &TfrmAvvio::imgCalendarioClick};
-    QList<QWidget*> order;
-    auto* areaRow = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        const Area& a = areas[i];
-        auto* column = new QVBoxLayout;
-        ClickableLabel* img = clickable(panel, QStringLiteral("img") + a.key, QString());
-        img->setPixmap(a.picture);
-        ClickableLabel* btn = clickable(panel, QStringLiteral("btn") + a.key, a.caption);
-        btn->setText(a.caption);
-        btn->setFont(Look::verdana(12, true));
-        btn->setStyleSheet(
-            QStringLiteral("color: white; background-color: #F08A1C; padding: 6px; border-radius: 4px;"));
-        btn->setAccessibleDescription(QString(a.description).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        ClickableLabel* inf = clickable(panel, QStringLiteral("inf") + a.key, QString());
-        inf->setText(a.description);
-        inf->setFont(Look::verdana(10));
-        // The three act as one button, which the caption bar stands for.
-        btn->addPart(img);
-        btn->addPart(inf);
-        connect(btn, &ClickableLabel::clicked, this, handlers[i]);
-        for (ClickableLabel* part : {img, btn, inf})
-            column->addWidget(part);
-        areaRow->addLayout(column);
-        order << btn;
+QLayout* TfrmAvvio::createAreas(QWidget* panel)
+{
+    auto* row = new QHBoxLayout;
+    for (const Area& area : kAreas) {
+        ClickableLabel* button = addArea(panel, row, area);
+        connect(button, &ClickableLabel::clicked, this, area.click);
+        areaButtons_ << button;
     }
-    layout->addLayout(areaRow);
-    layout->addSpacing(16);
+    return row;
+}
 
-    ClickableLabel* imgSito = clickable(panel, QStringLiteral("imgSito"), QStringLiteral("Sito web"));
+QWidget* TfrmAvvio::createWebSiteStrip(QWidget* panel)
+{
+    imgSito = clickable(panel, QStringLiteral("imgSito"), QStringLiteral("Sito web"));
     imgSito->setText(QStringLiteral("Kalvenor  -  ") + Shell::webSiteName());
     imgSito->setFont(Look::verdana(11, true));
     imgSito->setStyleSheet(QStringLiteral("color: #1F4E8C; background-color: #DDE6F0; padding: 5px;"));
-    layout->addWidget(imgSito);
+    return imgSito;
+}
 
-    auto* bottom = new QHBoxLayout;
-    QToolButton* imgCopyright =
+QLayout* TfrmAvvio::createBottomRow(QWidget* panel)
+{
+    imgCopyright =
         Look::imageButton(panel, QStringLiteral("imgCopyright"), Look::standard(QStyle::SP_MessageBoxInformation),
                           QStringLiteral("Informazioni"), 24);
-    QToolButton* imgEsci = Look::imageButton(panel, QStringLiteral("imgEsci"),
-                                             Look::standard(QStyle::SP_DialogCloseButton), QStringLiteral("Esci"), 24);
-    bottom->addWidget(imgCopyright);
-    bottom->addStretch();
-    bottom->addWidget(imgEsci);
-    layout->addLayout(bottom);
+    imgEsci = Look::imageButton(panel, QStringLiteral("imgEsci"), Look::standard(QStyle::SP_DialogCloseButton),
+                                QStringLiteral("Esci"), 24);
+    return Look::rowWithEnds(imgCopyright, imgEsci);
+}
 
-    // The working areas first, then the small icons.
-    order << imgSito << imgGuida << imgCopyright << imgEsci;
-    KeyHandler::tabOrder(order);
+// The working areas first, then the small icons.
+void TfrmAvvio::orderTabs()
+{
+    KeyHandler::tabOrder(areaButtons_ + QList<QWidget*>{imgSito, imgGuida, imgCopyright, imgEsci});
+}
 
+void TfrmAvvio::connectHandlers()
+{
     connect(imgGuida, &QToolButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &QToolButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickableLabel::clicked, this, &TfrmAvvio::imgSitoClick);
