@@ -30,6 +30,22 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 14);
+    addTitle(layout);
+    addPasswordRows(layout);
+    layout->addStretch();
+    cmdEsci = Look::pushButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
+    cmdOK = Look::pushButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK->setEnabled(false);
+    layout->addLayout(Look::rowWithEnds(cmdEsci, cmdOK));
+    lblMemory = Look::hiddenLabel(this, QStringLiteral("lblMemory"));
+
+    setUpKeys();
+    connectHandlers();
+    setFixedSize(434, 371);
+}
+
+void TfrmCambiaPassword::addTitle(QBoxLayout* layout)
+{
     auto* title = new QHBoxLayout;
     title->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(48)));
     title->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 40)));
@@ -39,10 +55,14 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
         Look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi")));
     layout->addWidget(
         Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK.")));
+}
 
+// The three masked edits under their captions, the key picture beside them.
+void TfrmCambiaPassword::addPasswordRows(QBoxLayout* layout)
+{
     auto* grid = new QGridLayout;
-    auto addRow = [&](int row, const QString& labelName, const QString& caption, const QString& editName,
-                      const QString& effName) {
+    auto addRow = [this, grid](int row, const QString& labelName, const QString& caption, const QString& editName,
+                               const QString& effName) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(editName);
         edit->setEchoMode(QLineEdit::Password);
@@ -61,33 +81,21 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
                          QStringLiteral("txtConferma"), QStringLiteral("effConferma"));
     grid->addWidget(Look::picture(this, QStringLiteral("imgChiave"), Pictures::key(72)), 0, 2, 3, 1, Qt::AlignCenter);
     layout->addLayout(grid);
-    layout->addStretch();
+}
 
-    auto* bottom = new QHBoxLayout;
-    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setEnabled(false);
-    bottom->addWidget(cmdEsci);
-    bottom->addStretch();
-    bottom->addWidget(cmdOK);
-    layout->addLayout(bottom);
-
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
-
+void TfrmCambiaPassword::setUpKeys()
+{
     KeyHandler::tabOrder({txtPasswordOld, txtPasswordNew, txtConferma, cmdEsci, cmdOK});
     KeyHandler::escapeCloses(this);  // as "Chiudi"
+    KeyHandler::returnChain({txtPasswordOld, txtPasswordNew, txtConferma}, true);
+}
 
+void TfrmCambiaPassword::connectHandlers()
+{
     for (QLineEdit* e : {txtPasswordOld, txtPasswordNew, txtConferma})
         connect(e, &QLineEdit::textChanged, this, &TfrmCambiaPassword::editsChange);
-    KeyHandler::returnChain({txtPasswordOld, txtPasswordNew, txtConferma}, true);
     connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
-
-    setFixedSize(434, 371);
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event)

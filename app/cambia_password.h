@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,5 +26,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void addTitle(QBoxLayout* layout);
+    void addPasswordRows(QBoxLayout* layout);
+    void setUpKeys();
+    void connectHandlers();
+
     void editsChange();
 };

@@ -19,8 +19,38 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
 namespace {
+// A section of the year menu, one row: two pictures, the header, the
+// caption "Anno:", the year edit and its "Apri" button, by name.
+struct YearSection {
+    QString icon;
+    QString calendarIcon;
+    QString headerName;
+    QString header;
+    QString captionName;
+    QString editName;
+    QString buttonName;
+};
+
+YearSection dailySection()
+{
+    return {QStringLiteral("icoGiornaliera"), QStringLiteral("icoCalendario01"),
+            QStringLiteral("intAnnoFatture"), QStringLiteral("Programmazione turni giornaliera:"),
+            QStringLiteral("titAnnoFatture"), QStringLiteral("txtAnnoFatture"),
+            QStringLiteral("btnApriFatture")};
+}
+
+YearSection weeklySection()
+{
+    return {QStringLiteral("icoSettimanale"),   QStringLiteral("icoCalendario02"),
+            QStringLiteral("intAnnoRiepStats"), QStringLiteral("Programmazione turni settimanale:"),
+            QStringLiteral("Label1"),           QStringLiteral("txtAnnoSet"),
+            QStringLiteral("btnApriAnnoSet")};
+}
+
 QLineEdit* yearEdit(QWidget* parent, const QString& name)
 {
     auto* e = new QLineEdit(parent);
@@ -30,6 +60,40 @@ QLineEdit* yearEdit(QWidget* parent, const QString& name)
     e->setMaxLength(4);
     e->setFixedWidth(90);
     return e;
+}
+
+// The section in the row of the grid; gives its year edit and button.
+std::pair<QLineEdit*, QPushButton*> addYearSection(QWidget* window, QGridLayout* grid, int row,
+                                                   const YearSection& section)
+{
+    grid->addWidget(Look::picture(window, section.icon, Pictures::clock(48)), row, 0);
+    grid->addWidget(Look::picture(window, section.calendarIcon, Pictures::calendar(48)), row, 1);
+    QLabel* header = Look::label(window, section.headerName, section.header);
+    header->setFont(Look::verdana(13, true));
+    grid->addWidget(header, row, 2);
+    QLabel* caption = Look::label(window, section.captionName, QStringLiteral("Anno:"));
+    caption->setFont(Look::verdana(12));
+    grid->addWidget(caption, row, 3);
+    QLineEdit* edit = yearEdit(window, section.editName);
+    // Two captions read "Anno:" and two buttons "Apri": the section's header
+    // tells them apart.
+    Look::setCaption(edit, caption);
+    edit->setAccessibleName(Look::spokenCaption(caption->text()) + QStringLiteral(", ")
+                            + Look::spokenCaption(section.header));
+    grid->addWidget(edit, row, 4);
+    QPushButton* button = Look::pushButton(window, section.buttonName, QStringLiteral("Apri"));
+    button->setAccessibleName(button->text() + QStringLiteral(", ") + Look::spokenCaption(section.header));
+    grid->addWidget(button, row, 5);
+    return {edit, button};
+}
+
+// A picture button of the bottom band, its name under its picture.
+QToolButton* bandButton(QWidget* window, const QString& name, QStyle::StandardPixmap picture, const QString& text)
+{
+    QToolButton* button = Look::imageButton(window, name, Look::standard(picture), text, 32);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return button;
 }
 }
 
@@ -41,13 +105,30 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
     Look::verticalGradient(this, QColor(0x9F, 0xB8, 0xD6), Qt::white);
 
     auto* outer = new QVBoxLayout(this);
+    outer->addLayout(createTitleBand());
+    outer->addWidget(createInformationBar());
+    outer->addStretch();
+    outer->addLayout(createYearSections());
+    outer->addStretch();
+    outer->addLayout(createBottomBand());
+    lblMemory = Look::hiddenLabel(this, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
+
+    setUpKeys();
+    connectHandlers();
+}
+
+QLayout* TfrmMenuRegistro::createTitleBand()
+{
     auto* band = new QHBoxLayout;
     band->addWidget(Look::picture(this, QStringLiteral("imgLogo01"), Pictures::logo(56)));
     band->addWidget(Look::picture(this, QStringLiteral("imgLogo02"), Pictures::title(QStringLiteral("Kalvenor"), 48)));
     band->addStretch();
     band->addWidget(Look::picture(this, QStringLiteral("imgLogo03"), Pictures::calendar(56)));
-    outer->addLayout(band);
+    return band;
+}
 
+QWidget* TfrmMenuRegistro::createInformationBar()
+{
     QLabel* info =
         Look::label(this, QStringLiteral("lblInformazioni"),
                     QStringLiteral("In questo ambiente è possibile effettuare una programmazione dei turni di lavoro "
@@ -55,70 +136,40 @@ TfrmMenuRegistro::TfrmMenuRegistro(QWidget* parent) : QWidget(parent)
     info->setWordWrap(true);
     info->setFont(Look::verdana(11));
     info->setStyleSheet(QStringLiteral("color: white; background-color: #1F4E8C; padding: 8px;"));
-    outer->addWidget(info);
-    outer->addStretch();
+    return info;
+}
 
+// The daily and the weekly section, centred.
+QLayout* TfrmMenuRegistro::createYearSections()
+{
     auto* sections = new QGridLayout;
-    auto addSection = [&](int row, const QString& ico, const QString& icoCal, const QString& intName,
-                          const QString& header, const QString& titName, const QString& editName,
-                          const QString& buttonName, QLineEdit*& edit, QPushButton*& button) {
-        sections->addWidget(Look::picture(this, ico, Pictures::clock(48)), row, 0);
-        sections->addWidget(Look::picture(this, icoCal, Pictures::calendar(48)), row, 1);
-        QLabel* h = Look::label(this, intName, header);
-        h->setFont(Look::verdana(13, true));
-        sections->addWidget(h, row, 2);
-        QLabel* t = Look::label(this, titName, QStringLiteral("Anno:"));
-        t->setFont(Look::verdana(12));
-        sections->addWidget(t, row, 3);
-        edit = yearEdit(this, editName);
-        // Two captions read "Anno:" and two buttons "Apri": the section's
-        // header tells them apart.
-        Look::setCaption(edit, t);
-        edit->setAccessibleName(Look::spokenCaption(t->text()) + QStringLiteral(", ") + Look::spokenCaption(header));
-        sections->addWidget(edit, row, 4);
-        button = new QPushButton(QStringLiteral("Apri"), this);
-        button->setObjectName(buttonName);
-        button->setAccessibleName(button->text() + QStringLiteral(", ") + Look::spokenCaption(header));
-        sections->addWidget(button, row, 5);
-    };
-    addSection(0, QStringLiteral("icoGiornaliera"), QStringLiteral("icoCalendario01"), QStringLiteral("intAnnoFatture"),
-               QStringLiteral("Programmazione turni giornaliera:"), QStringLiteral("titAnnoFatture"),
-               QStringLiteral("txtAnnoFatture"), QStringLiteral("btnApriFatture"), txtAnnoFatture, btnApriFatture);
-    addSection(1, QStringLiteral("icoSettimanale"), QStringLiteral("icoCalendario02"),
-               QStringLiteral("intAnnoRiepStats"), QStringLiteral("Programmazione turni settimanale:"),
-               QStringLiteral("Label1"), QStringLiteral("txtAnnoSet"), QStringLiteral("btnApriAnnoSet"), txtAnnoSet,
-               btnApriAnnoSet);
+    std::tie(txtAnnoFatture, btnApriFatture) = addYearSection(this, sections, 0, dailySection());
+    std::tie(txtAnnoSet, btnApriAnnoSet) = addYearSection(this, sections, 1, weeklySection());
     auto* centre = new QHBoxLayout;
     centre->addStretch();
     centre->addLayout(sections);
     centre->addStretch();
-    outer->addLayout(centre);
-    outer->addStretch();
+    return centre;
+}
 
-    auto* bottom = new QHBoxLayout;
-    QToolButton* imgGuida = Look::imageButton(this, QStringLiteral("imgGuida"),
-                                              Look::standard(QStyle::SP_DialogHelpButton), QStringLiteral("Guida"), 32);
-    imgGuida->setText(QStringLiteral("Guida"));
-    imgGuida->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QToolButton* imgEsci = Look::imageButton(this, QStringLiteral("imgEsci"),
-                                             Look::standard(QStyle::SP_DialogCloseButton), QStringLiteral("Esci"), 32);
-    imgEsci->setText(QStringLiteral("Esci"));
-    imgEsci->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bottom->addWidget(imgGuida);
-    bottom->addStretch();
-    bottom->addWidget(imgEsci);
-    outer->addLayout(bottom);
+QLayout* TfrmMenuRegistro::createBottomBand()
+{
+    imgGuida = bandButton(this, QStringLiteral("imgGuida"), QStyle::SP_DialogHelpButton, QStringLiteral("Guida"));
+    imgEsci = bandButton(this, QStringLiteral("imgEsci"), QStyle::SP_DialogCloseButton, QStringLiteral("Esci"));
+    return Look::rowWithEnds(imgGuida, imgEsci);
+}
 
-    lblMemory = new QLabel(QStringLiteral("avvio"), this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
-
+void TfrmMenuRegistro::setUpKeys()
+{
     KeyHandler::tabOrder({txtAnnoFatture, btnApriFatture, txtAnnoSet, btnApriAnnoSet, imgGuida, imgEsci});
     KeyHandler::digitsOnly(txtAnnoFatture);
     KeyHandler::digitsOnly(txtAnnoSet);
     KeyHandler::returnChain({txtAnnoFatture, btnApriFatture}, false);
     KeyHandler::returnChain({txtAnnoSet, btnApriAnnoSet}, false);
+}
 
+void TfrmMenuRegistro::connectHandlers()
+{
     connect(btnApriFatture, &QPushButton::clicked, this, &TfrmMenuRegistro::btnApriFattureClick);
     connect(btnApriAnnoSet, &QPushButton::clicked, this, &TfrmMenuRegistro::btnApriAnnoSetClick);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmMenuRegistro::imgGuidaClick);

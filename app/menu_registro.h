@@ -2,8 +2,10 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // The year menu: opens a year's daily or weekly register.
 class TfrmMenuRegistro : public QWidget {
@@ -26,6 +28,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLayout* createTitleBand();
+    QWidget* createInformationBar();
+    QLayout* createYearSections();
+    QLayout* createBottomBand();
+    void setUpKeys();
+    void connectHandlers();
+
+    QToolButton* imgGuida;
+    QToolButton* imgEsci;
+
     // Writes the register path and the caption into the editor, then closes.
     bool openRegister(QLineEdit* year, QWidget* editor, QLabel* editorFile, const QString& extension,
                       const QString& token);

@@ -27,7 +27,22 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look:
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
+    addTitle(layout);
+    layout->addSpacing(10);
+    addFirstAccessNotice(layout);
+    layout->addSpacing(10);
+    addPasswordEntry(layout);
+    layout->addSpacing(10);
+    addBottomRow(layout);
+    lblMemory = Look::hiddenLabel(this, QStringLiteral("lblMemory"));
 
+    KeyHandler::tabOrder({txtPassword, cmdOK, cmdEsci, btnCambiaPassword});
+    connectHandlers();
+    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
+}
+
+void TfrmPassword::addTitle(QBoxLayout* layout)
+{
     auto* title = new QHBoxLayout;
     title->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(56)));
     title->addWidget(Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 48)));
@@ -37,8 +52,10 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look:
                                   QStringLiteral("E' possibile proteggere l'accesso al programma")));
     layout->addWidget(
         Look::label(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta.")));
-    layout->addSpacing(10);
+}
 
+void TfrmPassword::addFirstAccessNotice(QBoxLayout* layout)
+{
     QLabel* rigo03 = Look::label(this, QStringLiteral("lblRigo03"),
                                  QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
     QLabel* rigo04 = Look::label(this, QStringLiteral("lblRigo04"),
@@ -48,8 +65,11 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look:
         l->setStyleSheet(QStringLiteral("color: #DC143C;"));
         layout->addWidget(l);
     }
-    layout->addSpacing(10);
+}
 
+// The padlock beside the instruction, the password edit and "OK".
+void TfrmPassword::addPasswordEntry(QBoxLayout* layout)
+{
     auto* entry = new QHBoxLayout;
     entry->addWidget(Look::picture(this, QStringLiteral("imgPadlock"), Pictures::padlock(64)));
     auto* entryColumn = new QVBoxLayout;
@@ -66,31 +86,23 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look:
     entryColumn->addWidget(rigo05);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(FocusHighlight::wrap(txtPassword, QStringLiteral("effPassword")), 1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = Look::pushButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     editRow->addWidget(cmdOK);
     entryColumn->addLayout(editRow);
     entry->addLayout(entryColumn, 1);
     layout->addLayout(entry);
-    layout->addSpacing(10);
+}
 
-    auto* bottom = new QHBoxLayout;
-    cmdEsci = new QPushButton(QStringLiteral("Esci"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    btnCambiaPassword = new QPushButton(QStringLiteral("Cambia Password"), this);
-    btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));
-    bottom->addWidget(cmdEsci);
-    bottom->addStretch();
-    bottom->addWidget(btnCambiaPassword);
-    layout->addLayout(bottom);
+void TfrmPassword::addBottomRow(QBoxLayout* layout)
+{
+    cmdEsci = Look::pushButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    btnCambiaPassword = Look::pushButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"));
+    layout->addLayout(Look::rowWithEnds(cmdEsci, btnCambiaPassword));
+}
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
-
-    KeyHandler::tabOrder({txtPassword, cmdOK, cmdEsci, btnCambiaPassword});
-
+void TfrmPassword::connectHandlers()
+{
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     KeyHandler::onReturn(txtPassword, [this] {
         if (!TextRules::isBlank(txtPassword->text()))
@@ -99,8 +111,6 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look:
     connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
-
-    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
 }
 
 void TfrmPassword::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,5 +33,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void addTitle(QBoxLayout* layout);
+    void addFirstAccessNotice(QBoxLayout* layout);
+    void addPasswordEntry(QBoxLayout* layout);
+    void addBottomRow(QBoxLayout* layout);
+    void connectHandlers();
+
     void txtPasswordChange();
 };
