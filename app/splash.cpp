@@ -3,6 +3,7 @@
 #include "base/misc.h"
 #include "app/shell.h"
 #include "common/clickable_label.h"
+#include "common/text_link.h"
 #include "base/pictures.h"
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,47 +17,59 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWith
     Look::verticalGradient(this, QColor(0xDD, 0xE6, 0xF0), Qt::white);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addLayout(createLogo());
+    layout->addWidget(createSubtitle());
+    layout->addStretch();
+    layout->addLayout(createLinkRow());
+
+    connectHandlers();
+    setFixedSize(661, 467);
+}
+
+QLayout* TfrmSplash::createLogo()
+{
     auto* logoRow = new QHBoxLayout;
     logoRow->addStretch();
     logoRow->addWidget(Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(180)));
     logoRow->addWidget(
         Look::picture(this, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 80)));
     logoRow->addStretch();
-    layout->addStretch();
-    layout->addLayout(logoRow);
+    return logoRow;
+}
+
+QWidget* TfrmSplash::createSubtitle()
+{
     QLabel* subtitle = Look::label(this, QStringLiteral("lblSottotitolo"),
                                    QStringLiteral("Programmazione dei turni di lavoro del personale"));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setFont(Look::verdana(12));
-    layout->addWidget(subtitle);
-    layout->addStretch();
+    return subtitle;
+}
 
+// The link to the web site at the left, "Chiudi" at the right.
+QLayout* TfrmSplash::createLinkRow()
+{
+    const TextLink link =
+        makeTextLink(this, QStringLiteral("imgWeb"), Look::standard(QStyle::SP_DriveNetIcon).pixmap(24, 24),
+                     QStringLiteral("lnkWeb"), Shell::webSiteName(), QStringLiteral("Sito web"));
+    imgWeb = link.icon;
+    lnkWeb = link.text;
+    btnChiudi = Look::pushButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     auto* linkRow = new QHBoxLayout;
-    imgWeb = new ClickableLabel(this);
-    imgWeb->setObjectName(QStringLiteral("imgWeb"));
-    imgWeb->setPixmap(Look::standard(QStyle::SP_DriveNetIcon).pixmap(24, 24));
-    lnkWeb = new ClickableLabel(this);
-    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->setText(Shell::webSiteName());
-    lnkWeb->setAccessibleName(QStringLiteral("Sito web"));
-    QFont f(QStringLiteral("Tahoma"), 14);
-    f.setUnderline(true);
-    lnkWeb->setFont(f);
-    Look::setTextColour(lnkWeb, Look::linkColour());
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
     linkRow->addWidget(imgWeb);
     linkRow->addWidget(lnkWeb);
     linkRow->addStretch();
     linkRow->addWidget(btnChiudi);
-    layout->addLayout(linkRow);
+    return linkRow;
+}
 
-    lnkWeb->addPart(imgWeb);  // the icon is part of the link
+void TfrmSplash::connectHandlers()
+{
     connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
     connect(lnkWeb, &ClickableLabel::pressed, this, [this] { Look::setTextColour(lnkWeb, Look::pressedLinkColour()); });
     connect(lnkWeb, &ClickableLabel::released, this, [this] { Look::setTextColour(lnkWeb, Look::linkColour()); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(661, 467);
 }
 
 void TfrmSplash::lnkWebClick()

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class ClickableLabel;
+class QLayout;
 class QPushButton;
 
 // The credits window.
@@ -15,4 +16,10 @@ public:
     QPushButton* btnChiudi;
 
     void lnkWebClick();
+
+private:
+    QLayout* createLogo();
+    QWidget* createSubtitle();
+    QLayout* createLinkRow();
+    void connectHandlers();
 };

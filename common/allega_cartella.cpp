@@ -38,8 +38,26 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : QDialog(owner, Qt::Dial
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(8);
+    layout->addLayout(createHeader());
+    for (int i = 0; i < kSlots; ++i) {
+        QWidget* slotPanel = createSlot(i);
+        layout->addStretch(1);
+        layout->addWidget(slotPanel);
+    }
+    layout->addStretch(2);
+    layout->addLayout(createBottomRow());
+    lblMemory = Look::hiddenLabel(this, QStringLiteral("lblMemory"));
 
-    // Header: the logo and three lines of instructions.
+    orderTabs();
+    connectHandlers();
+    setFixedSize(634, 534);
+    // The first thing to do here is to browse for a file.
+    btnSfoglia[0]->setFocus();
+}
+
+// The logo and three lines of instructions.
+QLayout* TfrmAllegaCartella::createHeader()
+{
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     imgLogo = Look::picture(this, QStringLiteral("imgLogo"), Pictures::logo(56));
@@ -61,105 +79,110 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : QDialog(owner, Qt::Dial
         lines->addWidget(l);
     }
     header->addLayout(lines, 1);
-    layout->addLayout(header);
+    return header;
+}
 
-    const QIcon clearIcon = Look::standard(QStyle::SP_LineEditClearButton);
-    for (int i = 0; i < kSlots; ++i) {
-        shpFile[i] = new QFrame(this);
-        shpFile[i]->setObjectName(QStringLiteral("shpFile") + number(i));
-        shpFile[i]->setFrameShape(QFrame::StyledPanel);
-        Look::solid(shpFile[i], Qt::white);
-        auto* grid = new QGridLayout(shpFile[i]);
-        grid->setContentsMargins(10, 8, 10, 10);
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(4);
+// The panel of a slot: the path with its buttons, the description under it.
+QWidget* TfrmAllegaCartella::createSlot(int slot)
+{
+    shpFile[slot] = new QFrame(this);
+    shpFile[slot]->setObjectName(QStringLiteral("shpFile") + number(slot));
+    shpFile[slot]->setFrameShape(QFrame::StyledPanel);
+    Look::solid(shpFile[slot], Qt::white);
+    auto* grid = new QGridLayout(shpFile[slot]);
+    grid->setContentsMargins(10, 8, 10, 10);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    createPathControls(slot);
+    createDescriptionControls(slot);
+    grid->addWidget(lblCampoFile[slot], 0, 0, 1, 4);
+    grid->addWidget(txtFile[slot], 1, 0);
+    grid->addWidget(imgCancella[slot], 1, 1);
+    grid->addWidget(btnSfoglia[slot], 1, 2);
+    grid->addWidget(btnApri[slot], 1, 3);
+    grid->addWidget(lblCampoDesc[slot], 2, 0, 1, 4);
+    grid->addWidget(txtDesc[slot], 3, 0, 1, 4);
+    grid->setColumnStretch(0, 1);
+    return shpFile[slot];
+}
 
-        lblCampoFile[i] = Look::label(shpFile[i], QStringLiteral("lblCampo") + number(2 * i),
-                                      QStringLiteral("Percorso %1 file allegato:").arg(ordinal(i)));
-        lblCampoFile[i]->setFont(Look::verdana(9, true));
-        txtFile[i] = new QLineEdit(shpFile[i]);
-        txtFile[i]->setObjectName(QStringLiteral("txtFile") + number(i));
-        txtFile[i]->setReadOnly(true);
-        txtFile[i]->setFont(Look::verdana(9, true));
-        QPalette grey = txtFile[i]->palette();
-        grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
-        txtFile[i]->setPalette(grey);
-        Look::setCaption(txtFile[i], lblCampoFile[i]);
+// The read-only path under its caption, the clear icon, "Sfoglia..." and "Apri".
+void TfrmAllegaCartella::createPathControls(int slot)
+{
+    QWidget* panel = shpFile[slot];
+    lblCampoFile[slot] = Look::label(panel, QStringLiteral("lblCampo") + number(2 * slot),
+                                     QStringLiteral("Percorso %1 file allegato:").arg(ordinal(slot)));
+    lblCampoFile[slot]->setFont(Look::verdana(9, true));
+    txtFile[slot] = new QLineEdit(panel);
+    txtFile[slot]->setObjectName(QStringLiteral("txtFile") + number(slot));
+    txtFile[slot]->setReadOnly(true);
+    txtFile[slot]->setFont(Look::verdana(9, true));
+    QPalette grey = txtFile[slot]->palette();
+    grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
+    txtFile[slot]->setPalette(grey);
+    Look::setCaption(txtFile[slot], lblCampoFile[slot]);
 
-        imgCancella[i] = new ClickableLabel(shpFile[i]);
-        imgCancella[i]->setObjectName(QStringLiteral("imgCancella") + number(i));
-        imgCancella[i]->setPixmap(clearIcon.pixmap(20, 20));
-        imgCancella[i]->setAccessibleName(QStringLiteral("Cancella il %1 file allegato").arg(ordinal(i)));
-        imgCancella[i]->setToolTip(QStringLiteral("Cancella il percorso del file"));
+    imgCancella[slot] = new ClickableLabel(panel);
+    imgCancella[slot]->setObjectName(QStringLiteral("imgCancella") + number(slot));
+    imgCancella[slot]->setPixmap(Look::standard(QStyle::SP_LineEditClearButton).pixmap(20, 20));
+    imgCancella[slot]->setAccessibleName(QStringLiteral("Cancella il %1 file allegato").arg(ordinal(slot)));
+    imgCancella[slot]->setToolTip(QStringLiteral("Cancella il percorso del file"));
 
-        btnSfoglia[i] = new QPushButton(QStringLiteral("Sfoglia..."), shpFile[i]);
-        btnSfoglia[i]->setObjectName(QStringLiteral("btnSfoglia") + number(i));
-        btnApri[i] = new QPushButton(QStringLiteral("Apri"), shpFile[i]);
-        btnApri[i]->setObjectName(QStringLiteral("btnApri") + number(i));
-        btnApri[i]->setEnabled(false);
-        // Three buttons read "Sfoglia..." and three "Apri": a screen reader
-        // says which file each is for.
-        btnSfoglia[i]->setAccessibleName(QStringLiteral("Sfoglia per il %1 file allegato").arg(ordinal(i)));
-        btnApri[i]->setAccessibleName(QStringLiteral("Apri il %1 file allegato").arg(ordinal(i)));
+    btnSfoglia[slot] =
+        Look::pushButton(panel, QStringLiteral("btnSfoglia") + number(slot), QStringLiteral("Sfoglia..."));
+    btnApri[slot] = Look::pushButton(panel, QStringLiteral("btnApri") + number(slot), QStringLiteral("Apri"));
+    btnApri[slot]->setEnabled(false);
+    // Three buttons read "Sfoglia..." and three "Apri": a screen reader
+    // says which file each is for.
+    btnSfoglia[slot]->setAccessibleName(QStringLiteral("Sfoglia per il %1 file allegato").arg(ordinal(slot)));
+    btnApri[slot]->setAccessibleName(QStringLiteral("Apri il %1 file allegato").arg(ordinal(slot)));
+}
 
-        lblCampoDesc[i] = Look::label(shpFile[i], QStringLiteral("lblCampo") + number(2 * i + 1),
-                                      QStringLiteral("Descrizione %1 file allegato:").arg(ordinal(i)));
-        lblCampoDesc[i]->setFont(Look::verdana(9, true));
-        txtDesc[i] = new QLineEdit(shpFile[i]);
-        txtDesc[i]->setObjectName(QStringLiteral("txtDesc") + number(i));
-        txtDesc[i]->setFont(Look::verdana(12, true));
-        Look::setCaption(txtDesc[i], lblCampoDesc[i]);
+void TfrmAllegaCartella::createDescriptionControls(int slot)
+{
+    QWidget* panel = shpFile[slot];
+    lblCampoDesc[slot] = Look::label(panel, QStringLiteral("lblCampo") + number(2 * slot + 1),
+                                     QStringLiteral("Descrizione %1 file allegato:").arg(ordinal(slot)));
+    lblCampoDesc[slot]->setFont(Look::verdana(9, true));
+    txtDesc[slot] = new QLineEdit(panel);
+    txtDesc[slot]->setObjectName(QStringLiteral("txtDesc") + number(slot));
+    txtDesc[slot]->setFont(Look::verdana(12, true));
+    Look::setCaption(txtDesc[slot], lblCampoDesc[slot]);
+}
 
-        grid->addWidget(lblCampoFile[i], 0, 0, 1, 4);
-        grid->addWidget(txtFile[i], 1, 0);
-        grid->addWidget(imgCancella[i], 1, 1);
-        grid->addWidget(btnSfoglia[i], 1, 2);
-        grid->addWidget(btnApri[i], 1, 3);
-        grid->addWidget(lblCampoDesc[i], 2, 0, 1, 4);
-        grid->addWidget(txtDesc[i], 3, 0, 1, 4);
-        grid->setColumnStretch(0, 1);
-        layout->addStretch(1);
-        layout->addWidget(shpFile[i]);
-
-        connect(btnSfoglia[i], &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
-        connect(txtFile[i], &QLineEdit::textChanged, this, [this, i] { txtFileChange(i); });
-        connect(btnApri[i], &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
-        connect(imgCancella[i], &ClickableLabel::clicked, this, [this, i] { imgCancellaClick(i); });
-    }
-    layout->addStretch(2);
-
-    auto* bottom = new QHBoxLayout;
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    btnApplica->setObjectName(QStringLiteral("btnApplica"));
-    bottom->addWidget(btnAnnulla);
-    bottom->addStretch();
-    bottom->addWidget(btnApplica);
-    layout->addLayout(bottom);
+QLayout* TfrmAllegaCartella::createBottomRow()
+{
+    btnAnnulla = Look::pushButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnApplica = Look::pushButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    QHBoxLayout* bottom = Look::rowWithEnds(btnAnnulla, btnApplica);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         // No Return-key handling in this window.
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setMinimumWidth(b == btnApplica ? 130 : 90);
     }
+    return bottom;
+}
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
-
+void TfrmAllegaCartella::orderTabs()
+{
     QList<QWidget*> order;
     for (int i = 0; i < kSlots; ++i)
         order << txtFile[i] << imgCancella[i] << btnSfoglia[i] << btnApri[i] << txtDesc[i];
     order << btnApplica << btnAnnulla;
     KeyHandler::tabOrder(order);
+}
 
+void TfrmAllegaCartella::connectHandlers()
+{
+    for (int i = 0; i < kSlots; ++i) {
+        connect(btnSfoglia[i], &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
+        connect(txtFile[i], &QLineEdit::textChanged, this, [this, i] { txtFileChange(i); });
+        connect(btnApri[i], &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
+        connect(imgCancella[i], &ClickableLabel::clicked, this, [this, i] { imgCancellaClick(i); });
+    }
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
-
-    setFixedSize(634, 534);
-    // The first thing to do here is to browse for a file.
-    btnSfoglia[0]->setFocus();
 }
 
 QString TfrmAllegaCartella::fileDialogTitle() { return QStringLiteral("Selezionare il file da allegare:"); }

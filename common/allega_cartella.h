@@ -4,6 +4,7 @@
 class ClickableLabel;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -61,4 +62,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLayout* createHeader();
+    QWidget* createSlot(int slot);
+    void createPathControls(int slot);
+    void createDescriptionControls(int slot);
+    QLayout* createBottomRow();
+    void orderTabs();
+    void connectHandlers();
 };

@@ -11,6 +11,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+
+namespace {
+// The calendar's own arrows, year edit and grid of days, for a screen reader.
+void nameCalendarParts(QCalendarWidget* calendar)
+{
+    const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Mese precedente"},
+                                                         {"qt_calendar_nextmonth", "Mese successivo"},
+                                                         {"qt_calendar_yearedit", "Anno"},
+                                                         {"qt_calendar_calendarview", "Giorni del mese"}};
+    for (const auto& [part, name] : parts)
+        if (QWidget* w = calendar->findChild<QWidget*>(QLatin1String(part)))
+            w->setAccessibleName(QString::fromUtf8(name));
+}
+}
 
 TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
@@ -23,11 +38,22 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Loo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 8, 6, 8);
     layout->setSpacing(6);
-
     lblCampo001 = Look::label(this, QStringLiteral("lblCampo001"), QStringLiteral("Importare una data:"));
     lblCampo001->setFont(Look::verdana(10, true));
     layout->addWidget(lblCampo001);
+    layout->addWidget(createCalendar(), 1);
+    layout->addLayout(createButtons());
+    lblMemory = Look::hiddenLabel(this, QStringLiteral("lblMemory"));
 
+    KeyHandler::tabOrder({calAppuntamenti, btnImportaData, btnAnnulla});
+    calAppuntamenti->setFocus();
+    connectHandlers();
+    setFixedSize(253, 294);
+}
+
+// The month calendar at today's date, on its light grey-blue background.
+QWidget* TfrmCalendario::createCalendar()
+{
     bkgCalendario = new QFrame(this);
     bkgCalendario->setObjectName(QStringLiteral("bkgCalendario"));
     bkgCalendario->setFrameShape(QFrame::StyledPanel);
@@ -45,44 +71,28 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Loo
     calendarFont.setPointSize(9);  // the seven day names fit the narrow window
     calAppuntamenti->setFont(calendarFont);
     calAppuntamenti->setSelectedDate(Program::today());
-    // The calendar's own arrows, year edit and grid of days, for a screen reader.
-    const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Mese precedente"},
-                                                         {"qt_calendar_nextmonth", "Mese successivo"},
-                                                         {"qt_calendar_yearedit", "Anno"},
-                                                         {"qt_calendar_calendarview", "Giorni del mese"}};
-    for (const auto& [part, name] : parts)
-        if (QWidget* w = calAppuntamenti->findChild<QWidget*>(QLatin1String(part)))
-            w->setAccessibleName(QString::fromUtf8(name));
+    nameCalendarParts(calAppuntamenti);
     bkgLayout->addWidget(calAppuntamenti);
-    layout->addWidget(bkgCalendario, 1);
+    return bkgCalendario;
+}
 
-    auto* buttons = new QHBoxLayout;
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnImportaData = new QPushButton(QStringLiteral("Importa"), this);
-    btnImportaData->setObjectName(QStringLiteral("btnImportaData"));
+QLayout* TfrmCalendario::createButtons()
+{
+    btnAnnulla = Look::pushButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnImportaData = Look::pushButton(this, QStringLiteral("btnImportaData"), QStringLiteral("Importa"));
     // No Return-key handling: neither button is a default button.
     for (QPushButton* b : {btnAnnulla, btnImportaData}) {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setMinimumWidth(90);
     }
-    buttons->addWidget(btnAnnulla);
-    buttons->addStretch();
-    buttons->addWidget(btnImportaData);
-    layout->addLayout(buttons);
+    return Look::rowWithEnds(btnAnnulla, btnImportaData);
+}
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
-
-    KeyHandler::tabOrder({calAppuntamenti, btnImportaData, btnAnnulla});
-    calAppuntamenti->setFocus();
-
+void TfrmCalendario::connectHandlers()
+{
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
-
-    setFixedSize(253, 294);
 }
 
 QString TfrmCalendario::targetField(const QString& token)

@@ -4,6 +4,7 @@
 class QCalendarWidget;
 class QFrame;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 // The date picker: writes the chosen day, as dd/mm/yyyy, into the date field
@@ -31,4 +32,9 @@ public:
     // txtDataInizio, "set_fine": txtDataFine), empty for any other token.
     // The token is compared exactly as written.
     static QString targetField(const QString& token);
+
+private:
+    QWidget* createCalendar();
+    QLayout* createButtons();
+    void connectHandlers();
 };

@@ -5,6 +5,7 @@
 #include "base/modal_dialog.h"
 #include "base/program.h"
 #include "common/clickable_label.h"
+#include "common/text_link.h"
 #include "base/pictures.h"
 #include <QFrame>
 #include <QGuiApplication>
@@ -26,8 +27,18 @@ TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithou
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->setSpacing(10);
+    layout->addWidget(createLogoBand());
+    layout->addLayout(createContent(), 1);
 
-    // The white band with the logo.
+    KeyHandler::tabOrder({btnChiudi, txtGuida, lnkWeb});
+    btnChiudi->setFocus();
+    connectHandlers();
+    setFixedSize(670, 572);
+}
+
+// The white band with the logo.
+QWidget* TfrmGuida::createLogoBand()
+{
     shpSfondo = new QFrame(this);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
     Look::solid(shpSfondo, Qt::white);
@@ -38,11 +49,23 @@ TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithou
     band->addWidget(
         Look::picture(shpSfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 44)));
     band->addStretch();
-    layout->addWidget(shpSfondo);
+    return shpSfondo;
+}
 
+// The title, the text and the bottom row, under the band.
+QLayout* TfrmGuida::createContent()
+{
     auto* content = new QVBoxLayout;
     content->setContentsMargins(16, 0, 16, 0);
     content->setSpacing(8);
+    createTitle(content);
+    createText(content);
+    content->addLayout(createBottomRow());
+    return content;
+}
+
+void TfrmGuida::createTitle(QBoxLayout* content)
+{
     lblTitolo = Look::label(this, QStringLiteral("lblTitolo"), QStringLiteral("Argomento della guida."));
     QFont titleFont(QStringLiteral("Arial"), 16);
     titleFont.setBold(true);
@@ -51,7 +74,10 @@ TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithou
     crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
     lblTitolo->setPalette(crimson);
     content->addWidget(lblTitolo);
+}
 
+void TfrmGuida::createText(QBoxLayout* content)
+{
     txtGuida = new QPlainTextEdit(this);
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setReadOnly(true);
@@ -61,42 +87,35 @@ TfrmGuida::TfrmGuida(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithou
     txtGuida->setFont(Look::verdana(12, true));
     txtGuida->setAccessibleName(QStringLiteral("Testo della guida"));
     content->addWidget(txtGuida, 1);
+}
 
-    auto* bottom = new QHBoxLayout;
-    bottom->setSpacing(6);
-    imgPDF = new ClickableLabel(this);
-    imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->setPixmap(Pictures::pdf(32));
-    lnkWeb = new ClickableLabel(this);
-    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->setText(QStringLiteral("Visualizza guida in formato PDF"));
-    lnkWeb->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
-    QFont linkFont(QStringLiteral("Tahoma"), 14);
-    linkFont.setUnderline(true);
-    lnkWeb->setFont(linkFont);
-    Look::setTextColour(lnkWeb, Look::linkColour());
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+// The link to the manual at the left, "Chiudi" at the right.
+QLayout* TfrmGuida::createBottomRow()
+{
+    const QString linkText = QStringLiteral("Visualizza guida in formato PDF");
+    const TextLink link =
+        makeTextLink(this, QStringLiteral("imgPDF"), Pictures::pdf(32), QStringLiteral("lnkWeb"), linkText, linkText);
+    imgPDF = link.icon;
+    lnkWeb = link.text;
+    btnChiudi = Look::pushButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     btnChiudi->setFont(Look::verdana(12));
     btnChiudi->setMinimumWidth(110);
     btnChiudi->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(6);
     bottom->addWidget(imgPDF);
     bottom->addWidget(lnkWeb);
     bottom->addStretch();
     bottom->addWidget(btnChiudi);
-    content->addLayout(bottom);
-    layout->addLayout(content, 1);
+    return bottom;
+}
 
-    KeyHandler::tabOrder({btnChiudi, txtGuida, lnkWeb});
-    btnChiudi->setFocus();
-
-    lnkWeb->addPart(imgPDF);  // the icon is part of the link
+void TfrmGuida::connectHandlers()
+{
     connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
     connect(lnkWeb, &ClickableLabel::pressed, this, &TfrmGuida::lnkWebMouseDown);
     connect(lnkWeb, &ClickableLabel::released, this, &TfrmGuida::lnkWebMouseUp);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
-
-    setFixedSize(670, 572);
 }
 
 QColor TfrmGuida::currentLinkColour() const { return lnkWeb->palette().color(QPalette::WindowText); }

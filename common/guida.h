@@ -4,8 +4,10 @@
 #include <QString>
 
 class ClickableLabel;
+class QBoxLayout;
 class QFrame;
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -40,4 +42,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createLogoBand();
+    QLayout* createContent();
+    void createTitle(QBoxLayout* content);
+    void createText(QBoxLayout* content);
+    QLayout* createBottomRow();
+    void connectHandlers();
 };
