@@ -56,18 +56,28 @@ QPixmap banner(int height)
 CheckWindow::CheckWindow(QDialog* form, CheckDescription description) : form_(form), d_(std::move(description))
 {
     Regional::apply();
+    setUpForm();
+    auto* outer = new QVBoxLayout(form_);
+    outer->setContentsMargins(12, 12, 12, 12);
+    outer->addWidget(createPanel(), 0, Qt::AlignVCenter);
+    connectHandlers();
+    form_->setFixedSize(d_.clientSize);
+}
+
+void CheckWindow::setUpForm()
+{
     form_->setObjectName(d_.formName);
     form_->setWindowTitle(d_.caption);
     form_->setWindowFlags(Qt::Dialog | Look::kWithoutCloseButton);
     Look::verticalGradient(form_, kMidnightBlue, Qt::white);
+}
 
-    auto* outer = new QVBoxLayout(form_);
-    outer->setContentsMargins(12, 12, 12, 12);
+// The light grey panel: the banner, the instruction, the band and "Chiudi".
+QWidget* CheckWindow::createPanel()
+{
     auto* panel = new QWidget(form_);
     panel->setObjectName(QStringLiteral("pnlCentro"));
     Look::solid(panel, kLightGrey);
-    outer->addWidget(panel, 0, Qt::AlignVCenter);
-
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(6);
@@ -77,7 +87,16 @@ CheckWindow::CheckWindow(QDialog* form, CheckDescription description) : form_(fo
     lblTitolo->setWordWrap(true);
     lblTitolo->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblTitolo);
+    layout->addWidget(createBand(panel));
+    btnChiudi_ = Look::pushButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    layout->addWidget(btnChiudi_, 0, Qt::AlignHCenter);
+    lblTitolo->setBuddy(edit_);
+    return panel;
+}
 
+// The gradient band with the edit and "Controlla".
+QWidget* CheckWindow::createBand(QWidget* panel)
+{
     auto* shpCodFisc = new QWidget(panel);
     shpCodFisc->setObjectName(QStringLiteral("shpCodFisc"));
     Look::verticalGradient(shpCodFisc, kMidnightBlue, Qt::white);
@@ -91,17 +110,14 @@ CheckWindow::CheckWindow(QDialog* form, CheckDescription description) : form_(fo
     courier.setBold(true);
     edit_->setFont(courier);
     new TypingLimit(edit_, d_.maxLength);
-    btnControlla_ = new QPushButton(QStringLiteral("Controlla"), shpCodFisc);
-    btnControlla_->setObjectName(QStringLiteral("btnControlla"));
+    btnControlla_ = Look::pushButton(shpCodFisc, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     band->addWidget(edit_, 1);
     band->addWidget(btnControlla_);
-    layout->addWidget(shpCodFisc);
+    return shpCodFisc;
+}
 
-    btnChiudi_ = new QPushButton(QStringLiteral("Chiudi"), panel);
-    btnChiudi_->setObjectName(QStringLiteral("btnChiudi"));
-    layout->addWidget(btnChiudi_, 0, Qt::AlignHCenter);
-    lblTitolo->setBuddy(edit_);
-
+void CheckWindow::connectHandlers()
+{
     KeyHandler::inputRule(edit_, d_.input);
     KeyHandler::onReturn(edit_, [this] { btnControlla_->setFocus(Qt::TabFocusReason); });
     QObject::connect(btnControlla_, &QPushButton::clicked, form_, [this] { btnControllaClick(); });
@@ -110,8 +126,6 @@ CheckWindow::CheckWindow(QDialog* form, CheckDescription description) : form_(fo
         Look::centreOnScreen(form_);
         edit_->setFocus(Qt::OtherFocusReason);
     });
-
-    form_->setFixedSize(d_.clientSize);
 }
 
 void CheckWindow::btnControllaClick()

@@ -9,6 +9,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // What a check tells the user, and whether the dialog then stays open for a
 // correction (an input of the wrong form) or closes (a completed check).
@@ -26,7 +27,7 @@ struct CheckDescription {
     QString instruction;  // lblTitolo
     QString editName;     // e.g. txtPartitaIva
     QString editAccessibleName;
-    int maxLength;  // of typing; a prefilled text may be longer
+    int maxLength = 0;  // of typing; a prefilled text may be longer
     KeyHandler::InputRule input;
     std::function<CheckVerdict(const QString& editText)> check;
 };
@@ -47,6 +48,11 @@ public:
     void btnControllaClick();
 
 private:
+    void setUpForm();
+    QWidget* createPanel();
+    QWidget* createBand(QWidget* panel);
+    void connectHandlers();
+
     QDialog* form_;
     CheckDescription d_;
     QLineEdit* edit_;

@@ -3,6 +3,8 @@
 #include "personnel/identifier_checks.h"
 
 namespace {
+using KeyHandler::InputRule;
+
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
 CheckVerdict keepOpen(const QString& warning) { return {true, Messages::Kind::Warning, warning}; }
@@ -27,6 +29,21 @@ CheckVerdict checkVatNumber(const QString& editText)
                  + QStringLiteral("."));
 }
 
+CheckDescription vatNumberWindow()
+{
+    CheckDescription d;
+    d.formName = QStringLiteral("frmPartitaIva");
+    d.caption = QStringLiteral(" Controllo partita IVA");
+    d.clientSize = QSize(480, 254);
+    d.instruction = QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo.");
+    d.editName = QStringLiteral("txtPartitaIva");
+    d.editAccessibleName = QStringLiteral("Partita IVA");
+    d.maxLength = 11;
+    d.input = {InputRule::Digits, InputRule::Keep};
+    d.check = checkVatNumber;
+    return d;
+}
+
 CheckVerdict checkTaxCode(const QString& editText)
 {
     const QString text = TextRules::upperAZ(editText);
@@ -36,6 +53,21 @@ CheckVerdict checkTaxCode(const QString& editText)
     if (CheckCF(text))
         return valid(QStringLiteral("Il codice fiscale digitato è VALIDO."));
     return wrong(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
+}
+
+CheckDescription taxCodeWindow()
+{
+    CheckDescription d;
+    d.formName = QStringLiteral("frmCodFisc");
+    d.caption = QStringLiteral(" Controllo codice fiscale");
+    d.clientSize = QSize(478, 254);
+    d.instruction = QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo.");
+    d.editName = QStringLiteral("txtCodFisc");
+    d.editAccessibleName = QStringLiteral("Codice fiscale");
+    d.maxLength = 16;
+    d.input = {InputRule::AnyKey, InputRule::TrimUpper};
+    d.check = checkTaxCode;
+    return d;
 }
 
 CheckVerdict checkCardNumber(const QString& editText)
@@ -55,6 +87,21 @@ CheckVerdict checkCardNumber(const QString& editText)
                  + kParagraph + QStringLiteral("La carta di credito è del tipo ") + type + QStringLiteral("."));
 }
 
+CheckDescription cardNumberWindow()
+{
+    CheckDescription d;
+    d.formName = QStringLiteral("frmCarta");
+    d.caption = QStringLiteral(" Controllo carta di credito");
+    d.clientSize = QSize(519, 254);
+    d.instruction = QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo.");
+    d.editName = QStringLiteral("txtNumero");
+    d.editAccessibleName = QStringLiteral("Numero della carta di credito");
+    d.maxLength = 30;
+    d.input = {InputRule::Digits, InputRule::TrimUpper};
+    d.check = checkCardNumber;
+    return d;
+}
+
 CheckVerdict checkIban(const QString& editText)
 {
     const QString iban = TextRules::trim(editText);
@@ -65,52 +112,29 @@ CheckVerdict checkIban(const QString& editText)
     return wrong(QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
 }
 
-using KeyHandler::InputRule;
+CheckDescription ibanWindow()
+{
+    CheckDescription d;
+    d.formName = QStringLiteral("frmIban");
+    d.caption = QStringLiteral(" Controllo IBAN");
+    d.clientSize = QSize(608, 270);
+    d.instruction = QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo.");
+    d.editName = QStringLiteral("txtIban");
+    d.editAccessibleName = QStringLiteral("IBAN");
+    d.maxLength = 27;
+    d.input = {InputRule::AnyKey, InputRule::TrimUpper};
+    d.check = checkIban;
+    return d;
+}
 }
 
 CheckDescription checkDescription(IdentifierCheck which)
 {
     switch (which) {
-    case IdentifierCheck::PartitaIva:
-        return {QStringLiteral("frmPartitaIva"),
-                QStringLiteral(" Controllo partita IVA"),
-                QSize(480, 254),
-                QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
-                QStringLiteral("txtPartitaIva"),
-                QStringLiteral("Partita IVA"),
-                11,
-                {InputRule::Digits, InputRule::Keep},
-                checkVatNumber};
-    case IdentifierCheck::CodFisc:
-        return {QStringLiteral("frmCodFisc"),
-                QStringLiteral(" Controllo codice fiscale"),
-                QSize(478, 254),
-                QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-                QStringLiteral("txtCodFisc"),
-                QStringLiteral("Codice fiscale"),
-                16,
-                {InputRule::AnyKey, InputRule::TrimUpper},
-                checkTaxCode};
-    case IdentifierCheck::Carta:
-        return {QStringLiteral("frmCarta"),
-                QStringLiteral(" Controllo carta di credito"),
-                QSize(519, 254),
-                QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                QStringLiteral("txtNumero"),
-                QStringLiteral("Numero della carta di credito"),
-                30,
-                {InputRule::Digits, InputRule::TrimUpper},
-                checkCardNumber};
-    case IdentifierCheck::Iban:
-        return {QStringLiteral("frmIban"),
-                QStringLiteral(" Controllo IBAN"),
-                QSize(608, 270),
-                QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                QStringLiteral("txtIban"),
-                QStringLiteral("IBAN"),
-                27,
-                {InputRule::AnyKey, InputRule::TrimUpper},
-                checkIban};
+    case IdentifierCheck::PartitaIva: return vatNumberWindow();
+    case IdentifierCheck::CodFisc: return taxCodeWindow();
+    case IdentifierCheck::Carta: return cardNumberWindow();
+    case IdentifierCheck::Iban: return ibanWindow();
     }
     return {};
 }
