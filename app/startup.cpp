@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+#include <iterator>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -27,27 +28,57 @@ TfrmSettimanale* frmSettimanale = nullptr;
 
 namespace Startup {
 namespace {
+// A long-lived window: its global instance, which is made and destroyed here.
+struct LongLived {
+    QWidget* (*window)();
+    void (*create)();
+    void (*destroy)();
+    bool archiveEditor;  // its close brings the main menu back
+};
+
+template <class Window, Window** instance>
+constexpr LongLived longLived(bool archiveEditor = false)
+{
+    return {[] { return static_cast<QWidget*>(*instance); }, [] { *instance = new Window; },
+            [] {
+                delete *instance;
+                *instance = nullptr;
+            },
+            archiveEditor};
+}
+
+constexpr bool kArchiveEditor = true;
+
+// The program shows the login window before it makes the others.
+constexpr LongLived kLoginWindow = longLived<TfrmPassword, &frmPassword>();
+
+// The other long-lived windows, in their order of creation.
+constexpr LongLived kOtherWindows[] = {
+    longLived<TfrmAvvio, &frmAvvio>(),  // sets the regional settings
+    longLived<TfrmCambiaPassword, &frmCambiaPassword>(),
+    longLived<TfrmIstruttori, &frmIstruttori>(kArchiveEditor),
+    longLived<TfrmOrari, &frmOrari>(kArchiveEditor),
+    longLived<TfrmMenuRegistro, &frmMenuRegistro>(),
+    longLived<TfrmTurni, &frmTurni>(kArchiveEditor),
+    longLived<TfrmSettimanale, &frmSettimanale>(kArchiveEditor),
+};
+
 void createLoginWindow()
 {
     Regional::apply();  // they hold before the login window shows
-    frmPassword = new TfrmPassword;
+    kLoginWindow.create();
 }
 
-// The other long-lived windows, in their order after the login window.
 void createOtherWindows()
 {
-    frmAvvio = new TfrmAvvio;  // sets the regional settings
-    frmCambiaPassword = new TfrmCambiaPassword;
-    frmIstruttori = new TfrmIstruttori;
-    frmOrari = new TfrmOrari;
-    frmMenuRegistro = new TfrmMenuRegistro;
-    frmTurni = new TfrmTurni;
-    frmSettimanale = new TfrmSettimanale;
-
-    // Closing an archive editor brings the main menu back.
-    for (QWidget* editor : {static_cast<QWidget*>(frmIstruttori), static_cast<QWidget*>(frmOrari),
-                            static_cast<QWidget*>(frmTurni), static_cast<QWidget*>(frmSettimanale)})
-        WindowEvents::onClose(editor, [editor] { Shell::backToMainMenu(editor); });
+    for (const LongLived& w : kOtherWindows)
+        w.create();
+    for (const LongLived& w : kOtherWindows) {
+        if (w.archiveEditor) {
+            QWidget* editor = w.window();
+            WindowEvents::onClose(editor, [editor] { Shell::backToMainMenu(editor); });
+        }
+    }
     // The pickers that one archive's editor opens on another archive.
     frmTurni->openTimetablePicker = &TfrmTrovaOrari::open;
     frmSettimanale->openTimetablePicker = &TfrmTrovaOrari::open;
@@ -112,27 +143,16 @@ void showLoginWindow()
 
 QList<QWidget*> longLivedWindows()
 {
-    return {frmPassword, frmAvvio,        frmCambiaPassword, frmIstruttori,
-            frmOrari,    frmMenuRegistro, frmTurni,          frmSettimanale};
+    QList<QWidget*> windows{kLoginWindow.window()};
+    for (const LongLived& w : kOtherWindows)
+        windows << w.window();
+    return windows;
 }
 
 void destroyWindows()
 {
-    delete frmSettimanale;
-    frmSettimanale = nullptr;
-    delete frmTurni;
-    frmTurni = nullptr;
-    delete frmMenuRegistro;
-    frmMenuRegistro = nullptr;
-    delete frmOrari;
-    frmOrari = nullptr;
-    delete frmIstruttori;
-    frmIstruttori = nullptr;
-    delete frmCambiaPassword;
-    frmCambiaPassword = nullptr;
-    delete frmAvvio;
-    frmAvvio = nullptr;
-    delete frmPassword;
-    frmPassword = nullptr;
+    for (auto w = std::rbegin(kOtherWindows); w != std::rend(kOtherWindows); ++w)
+        w->destroy();
+    kLoginWindow.destroy();
 }
 }
