@@ -1,6 +1,7 @@
 #include "app/shell.h"
 #include "app/avvio.h"
 #include "app/windows.h"
+#include "base/test_seams.h"
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -10,6 +11,7 @@ bool& terminateFlag()
     static bool f = false;
     return f;
 }
+const TestSeams::Reset resetFlag([] { terminateFlag() = false; });
 }
 
 namespace Shell {

@@ -1,4 +1,5 @@
 #include "base/file_dialog.h"
+#include "base/test_seams.h"
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <deque>
@@ -46,6 +47,7 @@ void enqueue(FileDialog::Result::Status status, const QString& fileName = QStrin
     r.fileName = fileName;
     queued().push_back(r);
 }
+const TestSeams::Reset resetQueue(&FileDialog::clearForTests);
 }
 
 namespace FileDialog {

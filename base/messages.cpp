@@ -1,5 +1,6 @@
 #include "base/messages.h"
 #include "base/modal_dialog.h"
+#include "base/test_seams.h"
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QQueue>
@@ -16,6 +17,7 @@ Recorder& recorder()
     static Recorder r;
     return r;
 }
+const TestSeams::Reset resetRecorder(&stopRecording);
 
 bool record(Kind kind, const QString& text)
 {

@@ -1,4 +1,5 @@
 #include "base/misc.h"
+#include "base/test_seams.h"
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -8,7 +9,7 @@ std::function<void(const QString&)>& testOpener()
     static std::function<void(const QString&)> f;
     return f;
 }
-
+const TestSeams::Reset resetOpener([] { testOpener() = nullptr; });
 }
 
 QUrl TMisc::urlFor(const QString& target)

@@ -1,4 +1,5 @@
 #include "base/program.h"
+#include "base/test_seams.h"
 #include <QCoreApplication>
 #include <QDir>
 
@@ -13,6 +14,10 @@ QDate& todayOverride()
     static QDate d;
     return d;
 }
+const TestSeams::Reset resetOverrides([] {
+    folderOverride().clear();
+    todayOverride() = QDate();
+});
 }
 
 namespace Program {

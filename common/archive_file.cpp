@@ -1,5 +1,6 @@
 #include "common/archive_file.h"
 #include "base/file_io.h"
+#include "base/test_seams.h"
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,7 @@ namespace {
 bool locksRefused(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
 
 qint64 memoryForTests = 0;
+const TestSeams::Reset resetMemory([] { memoryForTests = 0; });
 
 // The machine's memory: more than a window could ever hold.
 qint64 memory()

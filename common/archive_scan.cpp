@@ -1,4 +1,5 @@
 #include "common/archive_scan.h"
+#include "base/test_seams.h"
 #include <atomic>
 #include <exception>
 #include <thread>
@@ -7,6 +8,7 @@
 namespace ArchiveScan {
 namespace {
 int partsForTests = 0;
+const TestSeams::Reset resetParts([] { partsForTests = 0; });
 
 // One per core, at most eight.
 int threads()

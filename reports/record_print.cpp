@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/program.h"
 #include "base/regional.h"
+#include "base/test_seams.h"
 #include "base/textrules.h"
 #include "common/key_handler.h"
 #include "reports/report_printer.h"
@@ -24,6 +25,7 @@ QTime& timeOverride()
     static QTime t;
     return t;
 }
+const TestSeams::Reset resetTime([] { timeOverride() = QTime(); });
 
 const QColor kGreyBlue(0x8F, 0xA6, 0xC1);
 const QColor kBrown(0xA5, 0x2A, 0x2A);

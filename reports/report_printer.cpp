@@ -1,4 +1,5 @@
 #include "reports/report_printer.h"
+#include "base/test_seams.h"
 #include "reports/report.h"
 #include "base/modal_dialog.h"
 #include <QAction>
@@ -26,6 +27,10 @@ PreviewFunction& previewOverride()
     static PreviewFunction f;
     return f;
 }
+const TestSeams::Reset resetOverrides([] {
+    dialogOverride() = nullptr;
+    previewOverride() = nullptr;
+});
 
 void setUp(QPrinter& printer, const Report& report)
 {

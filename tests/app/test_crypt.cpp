@@ -1,10 +1,13 @@
 #include "app/crypt.h"
+#include "support/testsupport.h"
 #include <QRandomGenerator>
 #include <QtTest>
 
 class TestCrypt : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     void knownVectors_data()
     {
         // clang-format off

@@ -211,25 +211,22 @@ private slots:
     {
         Desktop::setUp();
         QApplication::setQuitOnLastWindowClosed(false);  // as the program runs
-        Messages::startRecording();
-        TMisc::setOpenerForTests([](const QString&) {});
-        ReportPrinter::setPrintDialogForTests([](QPrinter&, QWidget*) { return false; });
-        ReportPrinter::setPreviewForTests([](const Report&, QWidget*) {});
         Startup::createWindows();
     }
-    void cleanupTestCase()
-    {
-        Startup::destroyWindows();
-        TMisc::setOpenerForTests({});
-        ReportPrinter::setPrintDialogForTests({});
-        ReportPrinter::setPreviewForTests({});
-    }
+    void cleanupTestCase() { Startup::destroyWindows(); }
     void init()
     {
         for (QWidget* w : Startup::longLivedWindows())
             w->hide();
+        Messages::startRecording();
+        TMisc::setOpenerForTests([](const QString&) {});
+        ReportPrinter::setPrintDialogForTests([](QPrinter&, QWidget*) { return false; });
+        ReportPrinter::setPreviewForTests([](const Report&, QWidget*) {});
+    }
+    void cleanup()
+    {
         settleTermination();
-        Messages::clearShown();
+        TestSupport::resetSeams();
     }
 
     void everyControlHasAName()

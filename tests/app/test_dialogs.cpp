@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 const char* const kSixLabels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
@@ -99,13 +100,12 @@ class TestDialogs : public QObject {
     Q_OBJECT
 
 private:
-    TestSupport::ProgramFolder* folder_ = nullptr;
+    std::optional<TestSupport::ProgramFolder> folder_;
     QStringList opened_;
 
 private slots:
     void initTestCase()
     {
-        folder_ = new TestSupport::ProgramFolder;
         Regional::apply();
         // The real editors; one still a stand-in (the personnel editor) is
         // given the fields and labels it lacks.
@@ -128,18 +128,20 @@ private slots:
         frmSettimanale = nullptr;
         delete frmTurni;
         frmTurni = nullptr;
-        Program::setTodayForTests(QDate());
-        delete folder_;
     }
 
     void init()
     {
+        folder_.emplace();
         opened_.clear();
         TMisc::setOpenerForTests([this](const QString& target) { opened_ << target; });
-        FileDialog::clearForTests();
     }
 
-    void cleanup() { TestSupport::resetSeams(); }
+    void cleanup()
+    {
+        folder_.reset();
+        TestSupport::resetSeams();
+    }
 
     // ---- Date picker ---------------------------------------------------
 

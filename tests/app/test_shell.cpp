@@ -109,7 +109,6 @@ private slots:
     void initTestCase()
     {
         Desktop::setUp();  // as the program runs: past a file-size limit a write fails
-        Messages::startRecording();
         Startup::createWindows();
     }
     void cleanupTestCase() { Startup::destroyWindows(); }
@@ -117,8 +116,7 @@ private slots:
     {
         for (QWidget* w : longLived())
             w->hide();
-        Messages::clearShown();
-        Shell::resetTerminateRequested();
+        Messages::startRecording();
         frmPassword->txtPassword->clear();
         showOnly(frmPassword);
     }

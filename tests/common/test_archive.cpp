@@ -5,7 +5,6 @@
 #include "support/testsupport.h"
 #include "timetables/orari_record.h"
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 #include <cerrno>
@@ -26,6 +25,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 class TestArchive : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     void fixedTextStore_data()
     {
         // clang-format off
@@ -248,7 +249,6 @@ private slots:
         const QString path = folder.path("Orari.pro");
         writeFile(path, QByteArray(kSize, 'A') + QByteArray(kSize, 'B'));
         const QByteArray before = TestSupport::readBytes(path);
-        const auto restore = qScopeGuard([] { Faults::reset(); });
         Faults::refuseLocks(error);
         ArchiveFile file(path, kSize);
         QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(QByteArray(kSize, 'C')));
@@ -267,7 +267,6 @@ private slots:
         const QString path = folder.path("Orari.pro");
         writeFile(path, QByteArray(kSize, 'A') + QByteArray(kSize, 'B') + QByteArray(kSize, 'C'));
         const QByteArray before = TestSupport::readBytes(path);
-        const auto restore = qScopeGuard([] { Faults::reset(); });
         Faults::breakNextRewrite(2000);
         ArchiveFile file(path, kSize);
         QVERIFY_THROWS_EXCEPTION(ArchiveError, file.writeAt(2, QByteArray(kSize, 'N')));

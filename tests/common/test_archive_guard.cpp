@@ -88,18 +88,10 @@ Windows windowsReading(const QString& file)
 class TestArchiveGuard : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Messages::startRecording();
-        Startup::createWindows();
-    }
+    void initTestCase() { Startup::createWindows(); }
     void cleanupTestCase() { Startup::destroyWindows(); }
-    void init() { Messages::clearShown(); }
-    void cleanup()
-    {
-        Faults::reset();
-        TestSupport::resetSeams();
-    }
+    void init() { Messages::startRecording(); }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void tooLargeToHold_data()
     {

@@ -1,9 +1,12 @@
 #include "common/export_file.h"
+#include "support/testsupport.h"
 #include <QtTest>
 
 class TestExportFile : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     // How a cell's text reaches the file: escaped, in Windows-1252, nothing lost.
     void text_data()
     {

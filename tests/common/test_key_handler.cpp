@@ -8,6 +8,8 @@
 class TestKeyHandler : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     void rules_data()
     {
         // clang-format off

@@ -47,6 +47,8 @@ Record person(const QString& cognome, const QString& nome, const QString& giorni
 class TestListWindow : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     void timetableLine_data()
     {
         // clang-format off
@@ -293,7 +295,6 @@ private slots:
             all = ListSearch::search(d, QStringList(10));
             some = ListSearch::search(d, texts);
             ListSearch::forEachEqual(d, chosen, [&](const Record&, qint64 number) { applied << number; });
-            ArchiveScan::setPartsForTests(0);
         };
         QStringList all, some, someInOne;
         QList<qint64> applied, appliedInOne;
@@ -381,7 +382,6 @@ private slots:
         };
         lines.clear();
         QVERIFY_THROWS_EXCEPTION(ArchiveError, ListSearch::search(d, QStringList(), lines));
-        ArchiveScan::setPartsForTests(0);
         QCOMPARE(lines, (QStringList{"Bianchi Luca gg 0", "Rossi Mario  gg 5", "Verdi Anna   gg 30"}));
     }
 

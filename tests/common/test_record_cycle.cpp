@@ -44,11 +44,7 @@ class TestRecordCycle : public QObject {
     Q_OBJECT
 private slots:
     void init() { Messages::startRecording(); }
-    void cleanup()
-    {
-        Messages::clearShown();
-        Messages::stopRecording();
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void messages_data()
     {

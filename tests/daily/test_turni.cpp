@@ -36,13 +36,9 @@ void openYear(const QString& year) { TestSupport::openYear(year, false); }
 class TestTurni : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Messages::startRecording();
-        Startup::createWindows();
-    }
+    void initTestCase() { Startup::createWindows(); }
     void cleanupTestCase() { Startup::destroyWindows(); }
-    void init() { Messages::clearShown(); }
+    void init() { Messages::startRecording(); }
     void cleanup()
     {
         frmTurni->hide();

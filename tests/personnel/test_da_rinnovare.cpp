@@ -45,13 +45,9 @@ QStringList listedSurnames()
 class TestDaRinnovare : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Messages::startRecording();
-        Startup::createWindows();
-    }
+    void initTestCase() { Startup::createWindows(); }
     void cleanupTestCase() { Startup::destroyWindows(); }
-    void init() { Messages::clearShown(); }
+    void init() { Messages::startRecording(); }
     void cleanup() { TestSupport::resetSeams(); }
 
     void expiryLine_data()

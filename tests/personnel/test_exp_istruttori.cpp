@@ -44,11 +44,7 @@ private slots:
         opened_.clear();
         TMisc::setOpenerForTests([this](const QString& target) { opened_.append(target); });
     }
-    void cleanup()
-    {
-        Messages::stopRecording();
-        TestSupport::resetSeams();
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
     // Three cards on screen and in the file, byte for byte: every exported
     // field in its column, the cells trimmed, "&" and "<" escaped, the

@@ -1,10 +1,13 @@
 #include "personnel/identifier_checks.h"
+#include "support/testsupport.h"
 #include <QSet>
 #include <QtTest>
 
 class TestIdentifierChecks : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     void vatNumber_data()
     {
         // clang-format off

@@ -59,8 +59,8 @@ Q_DECLARE_METATYPE(Which)
 class TestIdentifierDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Messages::startRecording(); }
-    void cleanup() { Messages::clearShown(); }
+    void init() { Messages::startRecording(); }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void windows_data()
     {

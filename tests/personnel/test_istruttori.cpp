@@ -84,7 +84,6 @@ class TestIstruttori : public QObject {
 private slots:
     void initTestCase()
     {
-        Messages::startRecording();
         Startup::createWindows();
         // The smallest screen the card is made for (the offscreen screen is square).
         frmIstruttori->setWindowState(Qt::WindowNoState);
@@ -95,6 +94,7 @@ private slots:
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init()
     {
+        Messages::startRecording();
         Program::setTodayForTests(QDate(2026, 12, 11));
         click("cmdNuovo");
         Messages::clearShown();

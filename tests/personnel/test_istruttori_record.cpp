@@ -8,6 +8,8 @@ using WorkerCardFixture::Text;
 class TestIstruttoriRecord : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
     void storedCardMatchesImage()
     {
         Record r(TSchedaLavoratore);

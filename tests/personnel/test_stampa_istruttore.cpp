@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 // The worker card printed from the personnel editor: one portrait page of
 // 41 rows, the values as the editor shows them.
@@ -28,25 +29,28 @@ void printThrough(const char* tool, const QString& dialogName)
 
 class TestStampaIstruttore : public QObject {
     Q_OBJECT
-    TestSupport::ProgramFolder folder_;
+    std::optional<TestSupport::ProgramFolder> folder_;
 
 private slots:
     void initTestCase()
     {
         if (!TestSupport::havePoppler())
             QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
-        Messages::startRecording();
         Startup::createWindows();
+    }
+    void cleanupTestCase() { Startup::destroyWindows(); }
+    void init()
+    {
+        folder_.emplace();
+        Messages::startRecording();
         Program::setTodayForTests(QDate(2025, 12, 1));
         RecordPrint::setTimeForTests(QTime(9, 30, 5));
-        ReportPrinter::setPdfOutputForTests(folder_.path(QStringLiteral("scheda.pdf")));
+        ReportPrinter::setPdfOutputForTests(folder_->path(QStringLiteral("scheda.pdf")));
     }
-    void cleanupTestCase()
+    void cleanup()
     {
-        ReportPrinter::setPdfOutputForTests(QString());
-        RecordPrint::setTimeForTests(QTime());
-        Program::setTodayForTests(QDate());
-        Startup::destroyWindows();
+        folder_.reset();
+        TestSupport::resetSeams();
     }
 
     // A card never saved prints as the editor shows it: every row's caption
@@ -71,7 +75,7 @@ private slots:
             ControlText::set(control(QLatin1String(name)), text);
 
         printThrough("cmdStampa", QStringLiteral("frmStampaIstruttore"));
-        const QString pdf = folder_.path(QStringLiteral("scheda.pdf"));
+        const QString pdf = folder_->path(QStringLiteral("scheda.pdf"));
         const TestSupport::PdfInfo info = TestSupport::pdfInfo(pdf);
         QCOMPARE(info.pages, 1);
         QVERIFY(info.size.width() < info.size.height());

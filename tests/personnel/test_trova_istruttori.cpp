@@ -49,13 +49,10 @@ void pickNext(const Fields& criteria, const QString& surname)
 class TestTrovaIstruttori : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Messages::startRecording();
-        Startup::createWindows();
-    }
+    void initTestCase() { Startup::createWindows(); }
     void cleanupTestCase() { Startup::destroyWindows(); }
-    void init() { Messages::clearShown(); }
+    void init() { Messages::startRecording(); }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void workerLine_data()
     {

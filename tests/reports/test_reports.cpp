@@ -95,7 +95,6 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
-        Messages::startRecording();
     }
 
     void init()
@@ -105,12 +104,10 @@ private slots:
         pdf_ = dir_.filePath(QStringLiteral("stampa.pdf"));
         QFile::remove(pdf_);
         ReportPrinter::setPdfOutputForTests(pdf_);
-        Messages::clearShown();
+        Messages::startRecording();
     }
 
     void cleanup() { TestSupport::resetSeams(); }
-
-    void cleanupTestCase() { Messages::stopRecording(); }
 
     void everyTextOfBothFormsFitsOnItsLine_data()
     {

@@ -1,4 +1,5 @@
 #include "support/faults.h"
+#include "base/test_seams.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ QByteArray prefixOf(const QString& folder)
 {
     return folder.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(folder)) + '/';
 }
+const TestSeams::Reset resetFaults(&Faults::reset);
 }
 
 namespace Faults {

@@ -2,12 +2,8 @@
 #include "app/menu_registro.h"
 #include "app/password_store.h"
 #include "app/windows.h"
-#include "base/file_dialog.h"
-#include "base/misc.h"
 #include "base/program.h"
-#include "common/archive_scan.h"
-#include "reports/record_print.h"
-#include "reports/report_printer.h"
+#include "base/test_seams.h"
 #include "common/archive_file.h"
 #include "common/record.h"
 #include "daily/turni.h"
@@ -30,18 +26,7 @@
 
 namespace TestSupport {
 
-void resetSeams()
-{
-    Program::setTodayForTests(QDate());
-    ReportPrinter::setPdfOutputForTests(QString());
-    ReportPrinter::setPrintDialogForTests(nullptr);
-    ReportPrinter::setPreviewForTests(nullptr);
-    RecordPrint::setTimeForTests(QTime());
-    TMisc::setOpenerForTests(nullptr);
-    FileDialog::clearForTests();
-    ArchiveScan::setPartsForTests(0);
-    ArchiveFile::setMemoryForTests(0);
-}
+void resetSeams() { TestSeams::resetAll(); }
 
 ProgramFolder::ProgramFolder() { Program::setFolderForTests(dir_.path()); }
 

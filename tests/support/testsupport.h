@@ -15,9 +15,13 @@ class Record;
 struct RecordSchema;
 
 namespace TestSupport {
-// Every test seam back to what a normal run has: today's date, the print
-// output, dialog and preview, the print time, the shell opener, the file
-// dialog, the search's parts, the windows' memory. For each test's cleanup().
+// Every test seam back to what a normal run has (each seam registers itself
+// with TestSeams): the program folder and today's date, the messages (not
+// recorded, none kept, no answer queued), the print output, dialog, preview
+// and time, the shell opener, the file dialog, the search's parts, the
+// windows' memory, the program's request to end, the file-system faults.
+// Every test program calls it in its cleanup(); a seam that a test needs is
+// set in init() or in the test itself.
 void resetSeams();
 
 // A fresh program folder for one test, holding nothing.

@@ -118,11 +118,7 @@ private slots:
         opened_.clear();
         TMisc::setOpenerForTests([this](const QString& target) { opened_.append(target); });
     }
-    void cleanup()
-    {
-        Messages::stopRecording();
-        TestSupport::resetSeams();
-    }
+    void cleanup() { TestSupport::resetSeams(); }
 
     // Three schemes on screen and in the file, byte for byte; the file opens.
     void goldenFile()

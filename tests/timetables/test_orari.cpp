@@ -47,7 +47,6 @@ private slots:
     void initTestCase()
     {
         Desktop::setUp();  // as the program runs: past a file-size limit a write fails
-        Messages::startRecording();
         Startup::createWindows();
         frmOrari->show();
         QVERIFY(QTest::qWaitForWindowActive(frmOrari));
@@ -55,9 +54,11 @@ private slots:
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init()
     {
+        Messages::startRecording();
         QTest::mouseClick(button("btnNuovo"), Qt::LeftButton);
         Messages::clearShown();
     }
+    void cleanup() { TestSupport::resetSeams(); }
 
     void browse_data()
     {

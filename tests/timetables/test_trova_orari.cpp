@@ -149,13 +149,9 @@ QString countText(int n) { return QStringLiteral("Il presente riepilogo contiene
 class TestTrovaOrari : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Messages::startRecording();
-        Startup::createWindows();
-    }
+    void initTestCase() { Startup::createWindows(); }
     void cleanupTestCase() { Startup::destroyWindows(); }
-    void init() { Messages::clearShown(); }
+    void init() { Messages::startRecording(); }
     void cleanup() { TestSupport::resetSeams(); }
 
     void search_data()

@@ -70,13 +70,9 @@ void pickLine(QWidget* window, const QString& start)
 class TestSettimanale : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Messages::startRecording();
-        Startup::createWindows();
-    }
+    void initTestCase() { Startup::createWindows(); }
     void cleanupTestCase() { Startup::destroyWindows(); }
-    void init() { Messages::clearShown(); }
+    void init() { Messages::startRecording(); }
     void cleanup()
     {
         frmSettimanale->hide();
