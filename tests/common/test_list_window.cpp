@@ -12,23 +12,8 @@
 // and a list without criteria as the expiring-contracts list uses it.
 
 namespace {
-Record scheme(const QString& nome, const QString& periodo, const QString& sede, const QString& note)
-{
-    Record r(TSchedaOrario);
-    r.setText("Nome", nome);
-    r.setText("Periodo", periodo);
-    r.setText("Sede", sede);
-    r.setText("Annotazioni", note);
-    return r;
-}
-
-void append(const QString& path, const RecordSchema& schema, const QList<Record>& records)
-{
-    ArchiveFile file(path, schema.size());
-    for (const Record& r : records)
-        file.append(r.bytes());
-    file.close();
-}
+using TestSupport::appendRecords;
+using TestSupport::timetable;
 
 // A small record type of two names and a number, for a list of another shape.
 constexpr FieldSpec kPersonFields[] = {{"Cognome", 20}, {"Nome", 20}, {"Giorni", 3}};
@@ -95,7 +80,7 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, line);
         const ListSearch::LineLayout layout(TSchedaOrario, TfrmTrovaOrari::description().line);
-        const QString built = layout.build(scheme(nome, periodo, sede, note));
+        const QString built = layout.build(timetable(nome, periodo, sede, note));
         QCOMPARE(built, line);
         QCOMPARE(built.size() - note.trimmed().size(), 105);  // the notes start at character 106
     }
@@ -167,7 +152,7 @@ private slots:
         QFETCH(QString, onPeriod);
         QFETCH(bool, listed);
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), TSchedaOrario, {scheme(nome, periodo, "Sede", "")});
+        appendRecords(folder.path("Orari.pro"), TSchedaOrario, {timetable(nome, periodo, "Sede", "")});
         QStringList texts(10);
         texts[0] = onName;
         texts[1] = onPeriod;
@@ -242,9 +227,9 @@ private slots:
     void searchSortsOnce()
     {
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), TSchedaOrario,
-               {scheme("notte", "", "", ""), scheme("Alba", "", "", ""), scheme("mattina", "", "", ""),
-                scheme("Alba", "", "", ""), scheme("Mattina", "", "", "")});
+        appendRecords(folder.path("Orari.pro"), TSchedaOrario,
+                      {timetable("notte"), timetable("Alba"), timetable("mattina"), timetable("Alba"),
+                       timetable("Mattina")});
         const QStringList lines = ListSearch::search(TfrmTrovaOrari::description(), QStringList(10));
         QStringList names;
         for (const QString& l : lines)
@@ -278,8 +263,8 @@ private slots:
         QRandomGenerator rng(11);
         QList<Record> records;
         for (int i = 0; i < 700; ++i)
-            records << scheme(text(rng, 5), rng.bounded(2) ? "Estate" : "ESTATE", "", text(rng, 3));
-        append(folder.path("Orari.pro"), TSchedaOrario, records);
+            records << timetable(text(rng, 5), rng.bounded(2) ? "Estate" : "ESTATE", "", text(rng, 3));
+        appendRecords(folder.path("Orari.pro"), TSchedaOrario, records);
         const ListDescription d = TfrmTrovaOrari::description();
         const ListSearch::LineLayout layout(TSchedaOrario, d.line);
         QStringList expected;
@@ -359,9 +344,9 @@ private slots:
         QFETCH(int, parts);
         TestSupport::ProgramFolder folder;
         const QString path = folder.path("Persone.pro");
-        append(path, kPerson,
-               {person("Verdi", "Anna", "30"), person("Bianchi", "Luca", "0"), person("Rossi", "Mario", "5"),
-                person("Neri", "Ugo", "x"), person("Gialli", "Eva", "1")});
+        appendRecords(path, kPerson,
+                      {person("Verdi", "Anna", "30"), person("Bianchi", "Luca", "0"), person("Rossi", "Mario", "5"),
+                       person("Neri", "Ugo", "x"), person("Gialli", "Eva", "1")});
         ListDescription d;
         d.kind = QStringLiteral("prova");
         d.schema = &kPerson;
@@ -390,11 +375,11 @@ private slots:
     void equalLinesInFileOrder()
     {
         TestSupport::ProgramFolder folder;
-        Record a = scheme("Estate", "Giugno", "Roma", "n");
+        Record a = timetable("Estate", "Giugno", "Roma", "n");
         a.setText("Disposizioni", "prima");
-        Record b = scheme("Estate", "Giugno", "Roma", "n");
+        Record b = timetable("Estate", "Giugno", "Roma", "n");
         b.setText("Disposizioni", "seconda");
-        append(folder.path("Orari.pro"), TSchedaOrario, {a, scheme("Inverno", "", "", ""), b});
+        appendRecords(folder.path("Orari.pro"), TSchedaOrario, {a, timetable("Inverno"), b});
         const ListDescription d = TfrmTrovaOrari::description();
         const QString chosen = ListSearch::search(d, QStringList(10)).first();
         QStringList applied;

@@ -216,18 +216,14 @@ private slots:
     {
         TestSupport::ProgramFolder folder;
         Program::setTodayForTests(QDate(2026, 3, 15));
-        {
-            ArchiveFile timetables(folder.path("Orari.pro"), TSchedaOrario.size());
-            Record scheme(TSchedaOrario);
-            scheme.setText("Nome", QStringLiteral("Turno di primavera"));
-            scheme.setText("Periodo", QStringLiteral("Marzo - Maggio"));
-            scheme.setText("Sede", QStringLiteral("Sede centrale"));
-            scheme.setText("Inizio01", QStringLiteral("08:00"));
-            scheme.setText("Fine01", QStringLiteral("14:00"));
-            scheme.setText("Attivita01", QStringLiteral("Sportello"));
-            scheme.setText("File01", QStringLiteral("/documento/dello/schema.pdf"));
-            timetables.append(scheme.bytes());
-        }
+        TestSupport::appendRecords(folder.path("Orari.pro"), TSchedaOrario,
+                                   {{{"Nome", "Turno di primavera"},
+                                     {"Periodo", "Marzo - Maggio"},
+                                     {"Sede", "Sede centrale"},
+                                     {"Inizio01", "08:00"},
+                                     {"Fine01", "14:00"},
+                                     {"Attivita01", "Sportello"},
+                                     {"File01", "/documento/dello/schema.pdf"}}});
         openYear(QStringLiteral("2026"));
         QCOMPARE(frmTurni->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2026"));
         QCOMPARE(frmTurni->lblFile->text(), folder.path("2026.ore"));
@@ -300,12 +296,9 @@ private slots:
     void exportOfOneYearThenAnother()
     {
         TestSupport::ProgramFolder folder;
-        for (const char* year : {"2025", "2026"}) {
-            ArchiveFile file(folder.path(QStringLiteral("%1.ore").arg(QLatin1String(year))), TSchedaTurni.size());
-            Record r(TSchedaTurni);
-            r.setText("Nome", QStringLiteral("Tabella del ") + QLatin1String(year));
-            file.append(r.bytes());
-        }
+        for (const char* year : {"2025", "2026"})
+            TestSupport::appendRecords(folder.path(QStringLiteral("%1.ore").arg(QLatin1String(year))), TSchedaTurni,
+                                       {{{"Nome", QStringLiteral("Tabella del ") + QLatin1String(year)}}});
         for (const char* year : {"2025", "2026"}) {
             openYear(QString::fromLatin1(year));
             Messages::setNextAnswer(true);

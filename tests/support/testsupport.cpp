@@ -7,6 +7,7 @@
 #include "common/archive_file.h"
 #include "common/record.h"
 #include "daily/turni.h"
+#include "timetables/orari_record.h"
 #include "weekly/settimanale.h"
 #include <QApplication>
 #include <QFile>
@@ -73,12 +74,25 @@ Record makeRecord(const RecordSchema& schema, const Fields& fields)
     return r;
 }
 
-void appendRecords(const QString& path, const RecordSchema& schema, const QList<Fields>& records)
+Record timetable(const QString& nome, const QString& periodo, const QString& sede, const QString& note)
+{
+    return makeRecord(TSchedaOrario, {{"Nome", nome}, {"Periodo", periodo}, {"Sede", sede}, {"Annotazioni", note}});
+}
+
+void appendRecords(const QString& path, const RecordSchema& schema, const QList<Record>& records)
 {
     ArchiveFile file(path, schema.size());
-    for (const Fields& fields : records)
-        file.append(makeRecord(schema, fields).bytes());
+    for (const Record& r : records)
+        file.append(r.bytes());
     file.close();
+}
+
+void appendRecords(const QString& path, const RecordSchema& schema, const QList<Fields>& records)
+{
+    QList<Record> made;
+    for (const Fields& fields : records)
+        made.append(makeRecord(schema, fields));
+    appendRecords(path, schema, made);
 }
 
 void openYear(const QString& year, bool weekly)

@@ -55,7 +55,13 @@ Record readRecord(const QString& path, const RecordSchema& schema, qint64 n);
 // Some fields of a record by name, the others left empty.
 using Fields = QList<QPair<const char*, QString>>;
 Record makeRecord(const RecordSchema& schema, const Fields& fields);
-// Appends one record per entry to an archive, created when missing.
+// A timetable scheme with the fields of its finder's line: name, period,
+// site and notes.
+Record timetable(const QString& nome, const QString& periodo = QString(), const QString& sede = QString(),
+                 const QString& note = QString());
+// Appends the records, or one record per entry, to an archive, created when
+// missing.
+void appendRecords(const QString& path, const RecordSchema& schema, const QList<Record>& records);
 void appendRecords(const QString& path, const RecordSchema& schema, const QList<Fields>& records);
 
 // Opens a year's daily or weekly register through the year menu, as a user

@@ -59,23 +59,11 @@ void setTextOf(QWidget* c, const QString& t)
         static_cast<QLabel*>(c)->setText(t);
 }
 
-Record scheme(const QString& nome, const QString& periodo = QString(), const QString& sede = QString(),
-              const QString& note = QString())
-{
-    Record r(TSchedaOrario);
-    r.setText("Nome", nome);
-    r.setText("Periodo", periodo);
-    r.setText("Sede", sede);
-    r.setText("Annotazioni", note);
-    return r;
-}
+using TestSupport::timetable;
 
 void append(const QString& path, const QList<Record>& records)
 {
-    ArchiveFile file(path, TSchedaOrario.size());
-    for (const Record& r : records)
-        file.append(r.bytes());
-    file.close();
+    TestSupport::appendRecords(path, TSchedaOrario, records);
 }
 
 // The editor that opens the finder with a token: the one the finder writes into.
@@ -177,7 +165,7 @@ private slots:
         QFETCH(QStringList, names);
         TestSupport::ProgramFolder folder;
         append(folder.path("Orari.pro"),
-               {scheme("rossi bis", "Inverno"), scheme("Rossi", "Estate"), scheme("Bianchi", "Estate")});
+               {timetable("rossi bis", "Inverno"), timetable("Rossi", "Estate"), timetable("Bianchi", "Estate")});
         Finder f;
         QVERIFY(f.panel("panAvvio")->isVisible());
         QVERIFY(!f.panel("panContainer")->isVisible());
@@ -250,7 +238,7 @@ private slots:
         QCOMPARE(f.edit("txtNome")->text(), QStringLiteral("ross"));
 
         QVERIFY(QDir().rmdir(folder.path("Orari.pro")));
-        append(folder.path("Orari.pro"), {scheme("Rossi")});
+        append(folder.path("Orari.pro"), {timetable("Rossi")});
         f.click("btnCerca");
         QCOMPARE(f.names(), QStringList{"Rossi"});
         QCOMPARE(Messages::shown().size(), 1);
@@ -289,8 +277,8 @@ private slots:
     void findNext()
     {
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), {scheme("A sera"), scheme("B mattina"), scheme("C notte"), scheme("D notte"),
-                                          scheme("E Mattina"), scheme("F sera")});
+        append(folder.path("Orari.pro"), {timetable("A sera"), timetable("B mattina"), timetable("C notte"),
+                                          timetable("D notte"), timetable("E Mattina"), timetable("F sera")});
         Finder f;
         f.click("btnCerca");
         QCOMPARE(f.selectedRow(), -1);
@@ -329,7 +317,8 @@ private slots:
             QSKIP("poppler-utils (pdftotext) is not installed");
         TestSupport::ProgramFolder folder;
         Program::setTodayForTests(QDate(2025, 3, 5));
-        append(folder.path("Orari.pro"), {scheme("notte", "Tutto l'anno", "Roma", "Turno lungo"), scheme("Alba")});
+        append(folder.path("Orari.pro"),
+               {timetable("notte", "Tutto l'anno", "Roma", "Turno lungo"), timetable("Alba")});
         Finder f;
         f.click("btnCerca");
         ReportPrinter::setPdfOutputForTests(folder.path("lista.pdf"));
@@ -347,7 +336,7 @@ private slots:
     void keyboard()
     {
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), {scheme("mattina"), scheme("sera")});
+        append(folder.path("Orari.pro"), {timetable("mattina"), timetable("sera")});
         Finder f;
         f.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
@@ -413,7 +402,7 @@ private slots:
         // Schemes 1 and 3 share name, period, site and notes: one line.
         QList<Record> records;
         for (int k = 1; k <= 3; ++k) {
-            Record r = scheme(k == 2 ? "Inverno" : "Estate", "Giugno", "Roma", "Nota");
+            Record r = timetable(k == 2 ? "Inverno" : "Estate", "Giugno", "Roma", "Nota");
             for (int i = 0; i < TSchedaOrario.count; ++i) {
                 const QString name = QString::fromLatin1(TSchedaOrario.fields[i].name);
                 if (name.startsWith("Inizio") || name.startsWith("Fine"))
@@ -472,7 +461,7 @@ private slots:
     void failedLoadCloses()
     {
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), {scheme("Estate")});
+        append(folder.path("Orari.pro"), {timetable("Estate")});
         frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->setText(QStringLiteral("sullo schermo"));
         Finder f;
         f.click("btnCerca");
@@ -488,7 +477,7 @@ private slots:
     void openedByTheEditor()
     {
         TestSupport::ProgramFolder folder;
-        append(folder.path("Orari.pro"), {scheme("Estate", "Giugno"), scheme("Inverno", "Dicembre")});
+        append(folder.path("Orari.pro"), {timetable("Estate", "Giugno"), timetable("Inverno", "Dicembre")});
         bool seen = false;
         TestSupport::onNextModal([&seen](QWidget* dialog) {
             auto* finder = qobject_cast<TfrmTrovaOrari*>(dialog);

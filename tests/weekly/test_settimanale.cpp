@@ -45,15 +45,13 @@ void openYear(const QString& year) { TestSupport::openYear(year, true); }
 
 void appendTable(const QString& path, const char* name, const char* start, const char* end, const char* notes = "")
 {
-    ArchiveFile file(path, TSchedaSettimanale.size());
-    Record r(TSchedaSettimanale);
-    r.setText("Nome", QString::fromLatin1(name));
-    r.setText("DataInizio", QString::fromLatin1(start));
-    r.setText("DataFine", QString::fromLatin1(end));
-    r.setText("Sede", QStringLiteral("Sede di ") + QLatin1String(name));
-    r.setText("Annotazioni", QString::fromLatin1(notes));
-    r.setText("Gio04", QStringLiteral("Turnista di ") + QLatin1String(start));
-    file.append(r.bytes());
+    TestSupport::appendRecords(path, TSchedaSettimanale,
+                               {{{"Nome", name},
+                                 {"DataInizio", start},
+                                 {"DataFine", end},
+                                 {"Sede", QStringLiteral("Sede di ") + QLatin1String(name)},
+                                 {"Annotazioni", notes},
+                                 {"Gio04", QStringLiteral("Turnista di ") + QLatin1String(start)}}});
 }
 
 // Double-clicks the list line that starts with the text, in the list window up.
@@ -336,20 +334,16 @@ private slots:
     void timetableImportKeepsDatesAndCells()
     {
         TestSupport::ProgramFolder folder;
-        {
-            ArchiveFile timetables(folder.path("Orari.pro"), TSchedaOrario.size());
-            Record scheme(TSchedaOrario);
-            scheme.setText("Nome", QStringLiteral("Schema estivo"));
-            scheme.setText("Periodo", QStringLiteral("Giugno"));
-            scheme.setText("Sede", QStringLiteral("Lido"));
-            scheme.setText("Disposizioni", QStringLiteral("Divisa estiva"));
-            scheme.setText("Annotazioni", QStringLiteral("Nota dello schema"));
-            scheme.setText("Inizio01", QStringLiteral("07:00"));
-            scheme.setText("Fine12", QStringLiteral("23:00"));
-            scheme.setText("Attivita01", QStringLiteral("Sorveglianza"));
-            scheme.setText("File01", QStringLiteral("/schema.pdf"));
-            timetables.append(scheme.bytes());
-        }
+        TestSupport::appendRecords(folder.path("Orari.pro"), TSchedaOrario,
+                                   {{{"Nome", "Schema estivo"},
+                                     {"Periodo", "Giugno"},
+                                     {"Sede", "Lido"},
+                                     {"Disposizioni", "Divisa estiva"},
+                                     {"Annotazioni", "Nota dello schema"},
+                                     {"Inizio01", "07:00"},
+                                     {"Fine12", "23:00"},
+                                     {"Attivita01", "Sorveglianza"},
+                                     {"File01", "/schema.pdf"}}});
         appendTable(folder.path("2026.set"), "Settimana", "01/06/2026", "07/06/2026");
         openYear(QStringLiteral("2026"));
         QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
