@@ -26,29 +26,8 @@ QString shown(const QString& text)
     return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-struct Opened {
-    QString title;
-    QString text;
-    int scroll = -1;
-};
-
-// Runs the action that opens the help window, reads it and closes it with
-// "Chiudi".
-Opened readHelpWindow(const std::function<void()>& open)
-{
-    Opened o;
-    TestSupport::onNextModal([&o](QWidget* w) {
-        auto* guida = qobject_cast<TfrmGuida*>(w);
-        if (!guida)
-            return;
-        o.title = guida->lblTitolo->text();
-        o.text = guida->txtGuida->toPlainText();
-        o.scroll = guida->txtGuida->verticalScrollBar()->value();
-        QTest::mouseClick(guida->btnChiudi, Qt::LeftButton);
-    });
-    open();
-    return o;
-}
+using TestSupport::helpThrough;
+using TestSupport::OpenedHelp;
 
 void checkJoined(const QString& text, const QStringList& paragraphs)
 {
@@ -193,15 +172,15 @@ private slots:
         // two functions.
         TestSupport::ProgramFolder folder;
         TfrmMenuRegistro menu;
-        const Opened fromMenu = readHelpWindow([&menu] { menu.imgGuidaClick(); });
+        const OpenedHelp fromMenu = helpThrough([&menu] { menu.imgGuidaClick(); });
         QCOMPARE(fromMenu.title, HelpTexts::calendarTitle());
         QCOMPARE(fromMenu.text, shown(HelpTexts::calendar()));
 
         QWidget daily, weekly;
-        const Opened fromDaily =
-            readHelpWindow([&daily] { TfrmGuida::open(&daily, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
-        const Opened fromWeekly =
-            readHelpWindow([&weekly] { TfrmGuida::open(&weekly, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
+        const OpenedHelp fromDaily =
+            helpThrough([&daily] { TfrmGuida::open(&daily, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
+        const OpenedHelp fromWeekly =
+            helpThrough([&weekly] { TfrmGuida::open(&weekly, HelpTexts::calendarTitle(), HelpTexts::calendar()); });
         QCOMPARE(fromDaily.title, fromMenu.title);
         QCOMPARE(fromDaily.text, fromMenu.text);
         QCOMPARE(fromWeekly.title, fromMenu.title);
@@ -262,17 +241,12 @@ private slots:
     {
         QWidget owner;
         auto openOverview = [&owner] { TfrmGuida::open(&owner, HelpTexts::overviewTitle(), HelpTexts::overview()); };
-        Opened first, second;
-        TestSupport::onNextModal([&first](QWidget* w) {
-            auto* guida = qobject_cast<TfrmGuida*>(w);
-            first.text = guida->txtGuida->toPlainText();
-            first.scroll = guida->txtGuida->verticalScrollBar()->value();
-            QVERIFY(guida->txtGuida->verticalScrollBar()->maximum() > 0);  // the overview scrolls
-            guida->txtGuida->verticalScrollBar()->setValue(guida->txtGuida->verticalScrollBar()->maximum());
-            QTest::mouseClick(guida->btnChiudi, Qt::LeftButton);
+        const OpenedHelp first = helpThrough(openOverview, [](TfrmGuida* guida) {
+            QScrollBar* bar = guida->txtGuida->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);  // the overview scrolls
+            bar->setValue(bar->maximum());
         });
-        openOverview();
-        second = readHelpWindow(openOverview);
+        const OpenedHelp second = helpThrough(openOverview);
         QCOMPARE(first.text, shown(HelpTexts::overview()));
         QCOMPARE(second.text, first.text);
         QCOMPARE(first.scroll, 0);

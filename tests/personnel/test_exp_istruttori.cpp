@@ -1,13 +1,11 @@
 #include "base/messages.h"
 #include "base/misc.h"
 #include "common/export_window.h"
-#include "common/guida.h"
 #include "common/record.h"
 #include "personnel/exp_istruttori.h"
 #include "personnel/istruttori_record.h"
 #include "support/testsupport.h"
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -101,18 +99,9 @@ private slots:
         TestSupport::ProgramFolder folder;
         TfrmExpIstruttori w(nullptr);
         w.show();
-        QString title, text;
-        TestSupport::onNextModal([&](QWidget* modal) {
-            auto* guida = qobject_cast<TfrmGuida*>(modal);
-            QVERIFY(guida);
-            title = guida->lblTitolo->text();
-            text = guida->txtGuida->toPlainText();
-            guida->close();
-        });
-        QTest::mouseClick(button(&w, "cmdGuida"), Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."));
-        text.remove(QLatin1Char('\r'));
-        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 3);
+        const TestSupport::OpenedHelp help = TestSupport::helpThrough(button(&w, "cmdGuida"));
+        QCOMPARE(help.title, QStringLiteral("Esportazione archivio lavoratori in Microsoft Excel."));
+        QCOMPARE(QString(help.text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n")).size(), 3);
     }
 };
 

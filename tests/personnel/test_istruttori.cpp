@@ -5,7 +5,7 @@
 #include "base/program.h"
 #include "common/allega_cartella.h"
 #include "common/archive_file.h"
-#include "common/guida.h"
+#include "common/help_texts.h"
 #include "common/record.h"
 #include "personnel/istruttori.h"
 #include "personnel/istruttori_record.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -794,17 +793,10 @@ private slots:
 
     void help()
     {
-        QString title, text;
-        TestSupport::onNextModal([&](QWidget* w) {
-            auto* guida = qobject_cast<TfrmGuida*>(w);
-            QVERIFY(guida);
-            title = guida->lblTitolo->text();
-            text = guida->txtGuida->toPlainText();
-            guida->btnChiudi->click();
-        });
-        click("cmdGuida");
-        QCOMPARE(title, QStringLiteral("Applicazione Anagrafica Lavoratori."));
-        QCOMPARE(text.remove(QLatin1Char('\r')).split(QStringLiteral("\n\n")), HelpTexts::personnelParagraphs());
+        const TestSupport::OpenedHelp help = TestSupport::helpThrough(button("cmdGuida"));
+        QCOMPARE(help.title, QStringLiteral("Applicazione Anagrafica Lavoratori."));
+        QCOMPARE(QString(help.text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n")),
+                 HelpTexts::personnelParagraphs());
     }
 
     // The attachments dialog changes the six hidden labels and nothing else.

@@ -5,6 +5,7 @@
 #include "base/program.h"
 #include "base/test_seams.h"
 #include "common/archive_file.h"
+#include "common/guida.h"
 #include "common/record.h"
 #include "daily/turni.h"
 #include "timetables/orari_record.h"
@@ -16,9 +17,12 @@
 #include <QStandardPaths>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <QWidget>
@@ -125,6 +129,29 @@ OpenedDialog printThrough(QWidget* tool)
     });
     QTest::mouseClick(tool, Qt::LeftButton);
     return opened;
+}
+
+OpenedHelp helpThrough(const std::function<void()>& open, const std::function<void(TfrmGuida*)>& whileShown)
+{
+    OpenedHelp opened;
+    onNextModal([&opened, &whileShown](QWidget* w) {
+        auto* guida = qobject_cast<TfrmGuida*>(w);
+        if (!guida)
+            w->close();
+        QVERIFY2(guida, qPrintable(w->objectName() + QStringLiteral(" opened instead of the help window")));
+        opened = {guida->parentWidget(), guida->lblTitolo->text(), guida->txtGuida->toPlainText(),
+                  guida->txtGuida->verticalScrollBar()->value()};
+        if (whileShown)
+            whileShown(guida);
+        QTest::mouseClick(guida->btnChiudi, Qt::LeftButton);
+    });
+    open();
+    return opened;
+}
+
+OpenedHelp helpThrough(QWidget* tool)
+{
+    return helpThrough([tool] { QTest::mouseClick(tool, Qt::LeftButton); });
 }
 
 void typeText(QWidget* widget, const QString& text)

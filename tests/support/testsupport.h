@@ -12,6 +12,7 @@
 class QListWidget;
 class QWidget;
 class Record;
+class TfrmGuida;
 struct RecordSchema;
 
 namespace TestSupport {
@@ -48,6 +49,18 @@ struct OpenedDialog {
     QString title;
 };
 OpenedDialog printThrough(QWidget* tool);
+
+// The help window that an action opens (a press of the tool), read, then
+// closed with "Chiudi"; `whileShown` acts on it before it closes. Another
+// window opened instead is closed, and the test fails.
+struct OpenedHelp {
+    QWidget* owner = nullptr;
+    QString title;
+    QString text;     // as the memo shows it
+    int scroll = -1;  // where the memo's scroll bar stands
+};
+OpenedHelp helpThrough(const std::function<void()>& open, const std::function<void(TfrmGuida*)>& whileShown = {});
+OpenedHelp helpThrough(QWidget* tool);
 
 // Record n (from 1) of an archive file, read as the program reads it.
 Record readRecord(const QString& path, const RecordSchema& schema, qint64 n);

@@ -1,4 +1,3 @@
-#include "common/guida.h"
 #include "base/desktop.h"
 #include "base/messages.h"
 #include "base/misc.h"
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -550,21 +548,10 @@ private slots:
             QCOMPARE(w.panInfo->text(), QString());
         }
 
-        QString title, text;
-        QWidget* owner = nullptr;
-        TestSupport::onNextModal([&](QWidget* modal) {
-            auto* guida = qobject_cast<TfrmGuida*>(modal);
-            QVERIFY(guida);
-            owner = guida->parentWidget();
-            title = guida->lblTitolo->text();
-            text = guida->txtGuida->toPlainText();
-            guida->close();
-        });
-        QTest::mouseClick(button(&w, "cmdGuida"), Qt::LeftButton);
-        QCOMPARE(owner, &w);
-        QCOMPARE(title, QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel."));
-        text.remove(QLatin1Char('\r'));
-        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 3);
+        const TestSupport::OpenedHelp help = TestSupport::helpThrough(button(&w, "cmdGuida"));
+        QCOMPARE(help.owner, &w);
+        QCOMPARE(help.title, QStringLiteral("Esportazione archivio orari di lavoro in Microsoft Excel."));
+        QCOMPARE(QString(help.text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n")).size(), 3);
     }
 
     // The editor's export button opens the window modally, owned by the editor.
