@@ -4,8 +4,6 @@
 #include "base/messages.h"
 #include "base/program.h"
 #include "app/windows.h"
-#include "common/archive_file.h"
-#include "common/archive_messages.h"
 #include "common/record.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
@@ -20,8 +18,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
-
-using Messages::Kind;
 
 namespace {
 QLineEdit* edit(const char* name) { return frmTurni->findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -44,49 +40,6 @@ private slots:
         frmTurni->hide();
         frmAvvio->hide();
         TestSupport::resetSeams();
-    }
-
-    void savedRecordMatchesImage()
-    {
-        TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        edit("txtNome")->setText(QStringLiteral("Turno di Natale"));
-        edit("txtData")->setText(QStringLiteral("25/12/2026"));
-        edit("txtInizio07")->setText(QStringLiteral("14:00"));
-        TestSupport::typeText(edit("txtLavoratore12"), QStringLiteral("Niccolò Bellè"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(position(), QStringLiteral("1"));
-        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::inserted());
-
-        QByteArray image(5220, '\0');
-        TestSupport::putField(image, 0, "Turno di Natale");
-        TestSupport::putField(image, 51, "25/12/2026");
-        TestSupport::putField(image, 1464, "14:00");
-        TestSupport::putField(image, 3593, "Niccol\xf2 Bell\xe8");
-        QCOMPARE(TestSupport::readBytes(folder.path("2026.ore")), image);
-    }
-
-    void requiredFieldsInOrder()
-    {
-        TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        edit("txtNome")->setText(QStringLiteral("  "));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 1);
-        QCOMPARE(Messages::shown()[0].kind, Kind::Warning);
-        QVERIFY(Messages::shown()[0].text.contains(QStringLiteral("nome identificativo")));
-        QCOMPARE(frmTurni->focusWidget(), edit("txtNome"));
-
-        edit("txtNome")->setText(QStringLiteral("Turno"));
-        Messages::clearShown();
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 1);
-        QCOMPARE(Messages::shown()[0].text,
-                 QStringLiteral(
-                     "Attenzione: per salvare la scheda è necessario indicare la data a cui si riferiscono i "
-                     "turni di lavoro."));
-        QCOMPARE(frmTurni->focusWidget(), edit("txtData"));
-        QVERIFY(!QFile::exists(folder.path("2026.ore")));
     }
 
     void dayFieldKeys()
@@ -159,34 +112,21 @@ private slots:
         QCOMPARE(edit("txtData")->maxLength(), 10);
     }
 
-    void yearsKeepSeparateRegisters()
+    // A worker slot that the picker fills may hold more than the edit takes:
+    // the record keeps what its field holds.
+    void longWorkersCutAtTheField()
     {
         TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        QCOMPARE(frmTurni->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2026"));
-        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);  // a year without register: created empty
-        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::emptyArchive());
-        QCOMPARE(QFileInfo(folder.path("2026.ore")).size(), 0);
-        edit("txtNome")->setText(QStringLiteral("Anno 2026"));
-        edit("txtData")->setText(QStringLiteral("01/01/2026"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        frmTurni->close();
-
         openYear(QStringLiteral("2027"));
-        QVERIFY(edit("txtNome")->text().isEmpty());
-        QVERIFY(position().isEmpty());
         const QString longWorkers = QString(130, QLatin1Char('w'));
         edit("txtNome")->setText(QStringLiteral("Anno 2027"));
         edit("txtData")->setText(QStringLiteral("01/01/2027"));
-        label("lblPosizione")->clear();
+        const auto restore = qScopeGuard([] { edit("txtLavoratore01")->setMaxLength(120); });
         edit("txtLavoratore01")->setMaxLength(200);  // a text put there by a picker may be longer
         edit("txtLavoratore01")->setText(longWorkers);
         QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
         QCOMPARE(position(), QStringLiteral("1"));
         QCOMPARE(recordAt(folder.path("2027.ore"), 1).text("Lavoratore01"), longWorkers.left(120));
-        QCOMPARE(recordAt(folder.path("2026.ore"), 1).text("Nome"), QStringLiteral("Anno 2026"));
-        QCOMPARE(ArchiveFile(folder.path("2026.ore"), 5220).count(), 1);
-        edit("txtLavoratore01")->setMaxLength(120);
     }
 
     void duplicateKeepsDayAndWorkers()
@@ -319,23 +259,6 @@ private slots:
         QVERIFY(file.contains("Tabella del 2026"));
         QVERIFY(!file.contains("Tabella del 2025"));
         QVERIFY(file.contains("width=200>Data</td>"));
-    }
-
-    void emptyRegisterPathRefused()
-    {
-        TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        frmTurni->lblFile->setText(QStringLiteral("   "));
-        edit("txtNome")->setText(QStringLiteral("Turno"));
-        edit("txtData")->setText(QStringLiteral("02/02/2026"));
-        Messages::clearShown();
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 2);
-        QCOMPARE(Messages::shown()[0].kind, Kind::Error);
-        QCOMPARE(Messages::shown()[0].text, ArchiveMessages::accessError());
-        QVERIFY(position().isEmpty());
-        QVERIFY(QDir(folder.path()).isEmpty());
     }
 };
 

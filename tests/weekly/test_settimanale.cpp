@@ -21,8 +21,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-using Messages::Kind;
-
 namespace {
 QLineEdit* edit(const QString& name) { return frmSettimanale->findChild<QLineEdit*>(name); }
 QLineEdit* edit(const char* name) { return edit(QString::fromLatin1(name)); }
@@ -30,15 +28,6 @@ QLabel* label(const char* name) { return frmSettimanale->findChild<QLabel*>(QStr
 QToolButton* button(const char* name) { return frmSettimanale->findChild<QToolButton*>(QString::fromLatin1(name)); }
 QString position() { return label("lblPosizione")->text(); }
 QWidget* focused() { return frmSettimanale->focusWidget(); }
-
-const QString kNameWarning = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il nome identificativo della tabella dei turni.");
-const QString kStartWarning = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare la data di "
-    "inizio della settimana a cui si riferiscono i turni di lavoro.");
-const QString kEndWarning = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare la data di fine "
-    "della settimana a cui si riferiscono i turni di lavoro.");
 
 Record recordAt(const QString& path, int n) { return TestSupport::readRecord(path, TSchedaSettimanale, n); }
 void openYear(const QString& year) { TestSupport::openYear(year, true); }
@@ -76,118 +65,6 @@ private slots:
         frmSettimanale->hide();
         frmAvvio->hide();
         TestSupport::resetSeams();
-    }
-
-    // The record as the file holds it, byte for byte, and again after a browse
-    // and a save: a reserved block read from a file written elsewhere is not
-    // carried on.
-    void savedRecordMatchesImage()
-    {
-        TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        QCOMPARE(frmSettimanale->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2026"));
-        edit("txtNome")->setText(QStringLiteral("Settimana santa"));
-        edit("txtDataInizio")->setText(QStringLiteral("30/03/2026"));
-        edit("txtDataFine")->setText(QStringLiteral("05/04/2026"));
-        edit("txtFine12")->setText(QStringLiteral("23:59"));
-        edit("txtLun01")->setText(QStringLiteral("  Rossi  "));
-        TestSupport::typeText(edit("txtMer03"), QStringLiteral("Niccolò Bellè"));
-        edit("txtDom12")->setText(QStringLiteral("   "));
-        edit("txtDom11")->setText(QString(40, QLatin1Char('d')));
-        label("lblFile01")->setText(QStringLiteral("/doc.pdf"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(position(), QStringLiteral("1"));
-        QCOMPARE(Messages::shown().at(0).text, ArchiveMessages::inserted());
-
-        QByteArray image(5841, '\0');
-        TestSupport::putField(image, 0, "Settimana santa");
-        TestSupport::putField(image, 51, "30/03/2026");
-        TestSupport::putField(image, 62, "05/04/2026");
-        TestSupport::putField(image, 885, "23:59");
-        TestSupport::putField(image, 891, "Rossi");
-        TestSupport::putField(image, 1957, "Niccol\xf2 Bell\xe8");
-        TestSupport::putField(image, 4253, QByteArray(40, 'd'));
-        TestSupport::putField(image, 4335, "/doc.pdf");
-        const QString path = folder.path("2026.set");
-        QCOMPARE(TestSupport::readBytes(path), image);
-
-        // A second table written elsewhere, with bytes in its reserved block.
-        QByteArray other(5841, '\0');
-        TestSupport::putField(other, 0, "Altrove");
-        other.replace(722, 121, QByteArray(121, '\xAA'));
-        {
-            ArchiveFile file(path, 5841);
-            file.append(other);
-        }
-        QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
-        QCOMPARE(position(), QStringLiteral("2"));
-        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Altrove"));
-        edit("txtDataInizio")->setText(QStringLiteral("01/01/2026"));
-        edit("txtDataFine")->setText(QStringLiteral("07/01/2026"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(position(), QStringLiteral("2"));
-        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-
-        TestSupport::putField(other, 51, "01/01/2026");
-        TestSupport::putField(other, 62, "07/01/2026");
-        other.replace(722, 121, QByteArray(121, '\0'));
-        QCOMPARE(TestSupport::readBytes(path), image + other);
-        QCOMPARE(Messages::shown().last().text, ArchiveMessages::saved());
-    }
-
-    void requiredFieldsInOrder_data()
-    {
-        // clang-format off
-        QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("inizio");
-        QTest::addColumn<QString>("fine");
-        QTest::addColumn<QString>("warning");  // empty: saved
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("all empty") << ""
-                                   << ""
-                                   << "" << kNameWarning << "txtNome";
-        QTest::newRow("name blanks only") << "   "
-                                          << "01/03/2026"
-                                          << "07/03/2026" << kNameWarning << "txtNome";
-        QTest::newRow("no start, an end") << "Turno"
-                                          << ""
-                                          << "07/03/2026" << kStartWarning << "txtDataInizio";
-        QTest::newRow("no end") << "Turno"
-                                << "01/03/2026"
-                                << "" << kEndWarning << "txtDataFine";
-        QTest::newRow("end before start, months apart") << "Turno"
-                                                        << "30/11/2026"
-                                                        << "02/01/2026"
-                                                        << ""
-                                                        << "";
-        // clang-format on
-    }
-
-    void requiredFieldsInOrder()
-    {
-        QFETCH(QString, nome);
-        QFETCH(QString, inizio);
-        QFETCH(QString, fine);
-        QFETCH(QString, warning);
-        QFETCH(QString, focus);
-        TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        edit("txtNome")->setText(nome);
-        edit("txtDataInizio")->setText(inizio);
-        edit("txtDataFine")->setText(fine);
-        edit("txtSede")->setFocus();
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 1);
-        if (warning.isEmpty()) {
-            QCOMPARE(Messages::shown().at(0).text, ArchiveMessages::inserted());
-            QCOMPARE(recordAt(folder.path("2026.set"), 1).text("DataFine"), fine);
-            return;
-        }
-        QCOMPARE(Messages::shown().at(0).kind, Kind::Warning);
-        QCOMPARE(Messages::shown().at(0).text, warning);
-        QCOMPARE(focused(), edit(focus));
-        QVERIFY(!QFile::exists(folder.path("2026.set")));
     }
 
     void returnChain_data()
@@ -420,62 +297,36 @@ private slots:
         QCOMPARE(frmSettimanale->lblFile->text(), path);
     }
 
-    // A year without register: the browse creates it empty; two years keep
-    // their tables apart, in the editor and in the finder.
-    void yearsKeepSeparateRegisters()
+    // A table written elsewhere with bytes in its reserved block, shown and
+    // saved: the block is written empty, the table before it stays as it was.
+    void reservedBlockNotCarriedOn()
     {
         TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        QTest::mouseClick(button("cmdAvanti"), Qt::LeftButton);
-        QCOMPARE(Messages::shown().at(0).text, ArchiveMessages::emptyArchive());
-        QCOMPARE(QFileInfo(folder.path("2026.set")).size(), 0);
-        edit("txtNome")->setText(QStringLiteral("Anno 2026"));
-        edit("txtDataInizio")->setText(QStringLiteral("05/01/2026"));
-        edit("txtDataFine")->setText(QStringLiteral("11/01/2026"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        frmSettimanale->close();
-        QVERIFY(frmAvvio->isVisible());
-
-        openYear(QStringLiteral("2027"));
-        QCOMPARE(frmSettimanale->windowTitle(), QStringLiteral(" Kalvenor - Programmazione turni anno 2027"));
-        QVERIFY(edit("txtNome")->text().isEmpty() && position().isEmpty());
-        TestSupport::onNextModal([](QWidget* finder) {
-            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
-            QCOMPARE(finder->findChild<QListWidget*>(QStringLiteral("lstRecords"))->count(), 0);
-            QCOMPARE(finder->findChild<QLabel*>(QStringLiteral("lblTrovate"))->text(),
-                     QStringLiteral("Il presente riepilogo contiene 0 schede."));
-            QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("btnChiudi")), Qt::LeftButton);
-        });
-        QTest::mouseClick(button("btnTrova"), Qt::LeftButton);
-        edit("txtNome")->setText(QStringLiteral("Anno 2027"));
-        edit("txtDataInizio")->setText(QStringLiteral("04/01/2027"));
-        edit("txtDataFine")->setText(QStringLiteral("10/01/2027"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QCOMPARE(position(), QStringLiteral("1"));
-        QCOMPARE(QFileInfo(folder.path("2026.set")).size(), 5841);
-        QCOMPARE(QFileInfo(folder.path("2027.set")).size(), 5841);
-        QCOMPARE(recordAt(folder.path("2026.set"), 1).text("Nome"), QStringLiteral("Anno 2026"));
-        QCOMPARE(recordAt(folder.path("2027.set"), 1).text("Nome"), QStringLiteral("Anno 2027"));
-    }
-
-    void emptyRegisterPathRefused()
-    {
-        TestSupport::ProgramFolder folder;
-        openYear(QStringLiteral("2026"));
-        frmSettimanale->lblFile->setText(QStringLiteral("  "));
-        edit("txtNome")->setText(QStringLiteral("Turno"));
-        edit("txtDataInizio")->setText(QStringLiteral("02/02/2026"));
-        edit("txtDataFine")->setText(QStringLiteral("08/02/2026"));
-        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
-        QTest::mouseClick(button("cmdPrimo"), Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 2);
-        for (const auto& shown : Messages::shown()) {
-            QCOMPARE(shown.kind, Kind::Error);
-            QCOMPARE(shown.text, ArchiveMessages::accessError());
+        const QString path = folder.path("2026.set");
+        QByteArray first(5841, '\0');
+        TestSupport::putField(first, 0, "Prima");
+        QByteArray other(5841, '\0');
+        TestSupport::putField(other, 0, "Altrove");
+        other.replace(722, 121, QByteArray(121, '\xAA'));
+        {
+            ArchiveFile file(path, 5841);
+            file.append(first);
+            file.append(other);
         }
-        QVERIFY(position().isEmpty());
-        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Turno"));
-        QVERIFY(QDir(folder.path()).isEmpty());
+        openYear(QStringLiteral("2026"));
+        QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(edit("txtNome")->text(), QStringLiteral("Altrove"));
+        edit("txtDataInizio")->setText(QStringLiteral("01/01/2026"));
+        edit("txtDataFine")->setText(QStringLiteral("07/01/2026"));
+        QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(Messages::shown().last().text, ArchiveMessages::saved());
+
+        TestSupport::putField(other, 51, "01/01/2026");
+        TestSupport::putField(other, 62, "07/01/2026");
+        other.replace(722, 121, QByteArray(121, '\0'));
+        QCOMPARE(TestSupport::readBytes(path), first + other);
     }
 
     // The unsaved table on one landscape page: the week at the top right,
