@@ -156,6 +156,65 @@ QLabel* registerLabel(QWidget* form)
     return l;
 }
 
+Field::Field(const char* name, const QString& captionLabel, const QString& captionText)
+    : field(name), captionName(captionLabel), caption(captionText)
+{
+}
+
+Field& Field::share(int n)
+{
+    stretch = n;
+    return *this;
+}
+
+Field& Field::centred()
+{
+    alignment = Qt::AlignHCenter;
+    return *this;
+}
+
+Field& Field::rightAligned()
+{
+    alignment = Qt::AlignRight;
+    return *this;
+}
+
+Field& Field::limit(int characters)
+{
+    maxLength = characters;
+    return *this;
+}
+
+Field& Field::offering(const QStringList& list)
+{
+    items = list;
+    return *this;
+}
+
+Field& Field::captionIn(const QColor& colour)
+{
+    captionColour = colour;
+    return *this;
+}
+
+Field& Field::withButton(QWidget* button)
+{
+    beside = button;
+    return *this;
+}
+
+Field& Field::onLeave(std::function<void()> action)
+{
+    leave = std::move(action);
+    return *this;
+}
+
+Field& Field::shownWhole()
+{
+    showsWhole = true;
+    return *this;
+}
+
 QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& schema, const QList<Field>& fields,
                          const QColor& captionColour)
 {
@@ -181,6 +240,8 @@ QList<QWidget*> fieldRow(QWidget* parent, QBoxLayout* rows, const RecordSchema& 
             c->lineEdit()->setAccessibleName(c->accessibleName());
         QWidget* box = FocusHighlight::wrap(e, QStringLiteral("eff") + name, f.leave);
         column->addWidget(f.beside ? withBeside(parent, box, e, f.beside) : box);
+        if (f.showsWhole)
+            showWhole(e, schema.capacityOf(f.field));
         row->addLayout(column, f.stretch);
         edits << e;
     }

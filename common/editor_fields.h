@@ -48,18 +48,33 @@ QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& sch
                      const std::function<void()>& openPicker);
 
 // One field of a row: its caption over its edit, the edit bound to the
-// record field by name ("txt" + field, its highlight "eff" + field).
+// record field by name ("txt" + field, its highlight "eff" + field). What
+// differs from a plain left-aligned edit is said by name, one setter each:
+//   Field("Rata", "lblCampo045", "Importo rata: €").rightAligned().limit(15)
 struct Field {
+    Field(const char* name, const QString& captionLabel, const QString& captionText);
+    // Each sets one member below and returns the field, for the next.
+    Field& share(int n);
+    Field& centred();
+    Field& rightAligned();
+    Field& limit(int characters);
+    Field& offering(const QStringList& list);
+    Field& captionIn(const QColor& colour);
+    Field& withButton(QWidget* button);
+    Field& onLeave(std::function<void()> action);
+    Field& shownWhole();
+
     const char* field;
     QString captionName;
     QString caption;
     int stretch = 1;  // the field's share of the row's width
     Qt::Alignment alignment = Qt::AlignLeft;
-    int maxLength = 0;                 // 0: the field's capacity
-    QStringList items = {};            // a combo edit that offers these
-    QColor captionColour = {};         // none: the row's colour
-    QWidget* beside = nullptr;         // a button at the right of the edit
-    std::function<void()> leave = {};  // runs when the edit loses the focus
+    int maxLength = 0;            // 0: the field's capacity
+    QStringList items;            // a combo edit that offers these
+    QColor captionColour;         // none: the row's colour
+    QWidget* beside = nullptr;    // a button at the right of the edit
+    std::function<void()> leave;  // runs when the edit loses the focus
+    bool showsWhole = false;      // wide enough for a text as long as the field's capacity
 };
 // The fields side by side, each caption over its highlighted edit, as one
 // row added to `rows`. Returns the edits (and combo edits), left to right.

@@ -29,6 +29,12 @@ public:
     void btnCartaClick();
 
 private:
+    void createToolBar();
+    void nameTheProvinces();
+    void shareTheWidth();
+    void keepStatusOverCaptions();
+    void setInputRules();
+    void createRecordCycle();
     bool cardChecks();
     void newCardDefaults();
     QLineEdit* edit(const char* name) const;
