@@ -299,25 +299,49 @@ QToolButton* importButton(QWidget* parent, const QString& name, const QString& h
 
 void wholeTextTip(QLineEdit* edit) { new WholeTextTip(edit); }
 
-SlotColumn timeColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
-                      const QString& spoken)
+SlotColumn::SlotColumn(const QString& fieldName, const QString& barName, const QString& captionName,
+                       const QString& headingText)
+    : field(fieldName), bar(barName), caption(captionName), heading(headingText)
 {
-    SlotColumn c = cellColumn(field, bar, caption, heading, spoken);
-    c.fixedWidth = kTimeWidth;
-    c.centred = true;
-    return c;
 }
 
-SlotColumn cellColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
-                      const QString& spoken)
+SlotColumn& SlotColumn::spokenAs(const QString& cellName)
 {
-    SlotColumn c;
-    c.field = field;
-    c.bar = bar;
-    c.caption = caption;
-    c.heading = heading;
-    c.spoken = spoken;
-    return c;
+    spoken = cellName;
+    return *this;
+}
+
+SlotColumn& SlotColumn::asTimes()
+{
+    fixedWidth = kTimeWidth;
+    centred = true;
+    return *this;
+}
+
+SlotColumn& SlotColumn::wideFor(int characters)
+{
+    minChars = characters;
+    return *this;
+}
+
+SlotColumn& SlotColumn::headingIn(int points)
+{
+    headingPoints = points;
+    return *this;
+}
+
+SlotColumn& SlotColumn::coloured(const QColor& headingAndText)
+{
+    colour = headingAndText;
+    return *this;
+}
+
+SlotColumn& SlotColumn::withImports(const QString& buttonName, const QString& hint, const QString& spokenName)
+{
+    importButton = buttonName;
+    importHint = hint;
+    importSpoken = spokenName;
+    return *this;
 }
 
 namespace {

@@ -90,7 +90,19 @@ QLineEdit* instructions(QWidget* section, const RecordSchema& schema, const QPix
 
 // One column of the slot grid: an orange heading over the twelve edits
 // "txt" + field + "01" .. "12", each as long as the record field allows.
+// Described as a Field is:
+//   SlotColumn("Inizio", "shpDalle", "lblCampo006", "DALLE ORE").spokenAs("dalle ore").asTimes()
 struct SlotColumn {
+    SlotColumn(const QString& fieldName, const QString& barName, const QString& captionName,
+               const QString& headingText);
+    // Each sets members below and returns the column, for the next.
+    SlotColumn& spokenAs(const QString& cellName);
+    SlotColumn& asTimes();  // the start or the end time of the slots: kTimeWidth pixels wide, centred
+    SlotColumn& wideFor(int characters);
+    SlotColumn& headingIn(int points);
+    SlotColumn& coloured(const QColor& headingAndText);
+    SlotColumn& withImports(const QString& buttonName, const QString& hint, const QString& spokenName);
+
     QString field;                  // Inizio, Fine, Attivita, Lun, ...
     QString bar, caption, heading;  // the heading: its bar, label and text
     QString spoken;                 // a cell's name for a screen reader: "Fascia N, " + spoken
@@ -103,14 +115,9 @@ struct SlotColumn {
     QString importHint;
     QString importSpoken;  // a button's name for a screen reader: importSpoken + ", fascia N"
 };
-// The start or the end time of the slots: kTimeWidth pixels wide, centred.
 // The columns stand kColumnSpacing pixels apart.
 constexpr int kTimeWidth = 90;
 constexpr int kColumnSpacing = 6;
-SlotColumn timeColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
-                      const QString& spoken);
-SlotColumn cellColumn(const QString& field, const QString& bar, const QString& caption, const QString& heading,
-                      const QString& spoken);
 // The headings in row 0, slot k in row k. Returns the edits slot by slot,
 // left to right: the keyboard order.
 QList<QWidget*> slotGrid(QWidget* parent, QGridLayout* grid, const RecordSchema& schema,

@@ -19,7 +19,35 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using EditorFields::SlotColumn;
 using TextRules::two;
+
+namespace {
+// The slots' columns: the start and the end time, the workers with their
+// imports, the activity.
+QList<SlotColumn> slotColumns()
+{
+    return {
+        SlotColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"),
+                   QStringLiteral("DALLE ORE"))
+            .spokenAs(QStringLiteral("dalle ore"))
+            .asTimes(),
+        SlotColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"),
+                   QStringLiteral("ALLE ORE"))
+            .spokenAs(QStringLiteral("alle ore"))
+            .asTimes(),
+        SlotColumn(QStringLiteral("Lavoratore"), QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"),
+                   QStringLiteral("TURNISTI"))
+            .spokenAs(QStringLiteral("turnisti"))
+            .withImports(QStringLiteral("impLavoratore"),
+                         QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori."),
+                         QStringLiteral("Importa un turnista")),
+        SlotColumn(QStringLiteral("Attivita"), QStringLiteral("shpAttivita"), QStringLiteral("lblCampo008"),
+                   QStringLiteral("ATTIVITA' DA SVOLGERE"))
+            .spokenAs(QStringLiteral("attività")),
+    };
+}
+}
 
 TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
 {
@@ -28,6 +56,24 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 
     chrome_ = std::make_unique<EditorChrome>(this, 995);
+    createToolBar();
+    chrome_->addFieldArea();
+    QList<QWidget*> fields = createHeaderSection();
+    // Section 2: the instructions.
+    fields << EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaTurni,
+                                         Pictures::calendar(48));
+    fields << createSlotSection();
+    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    EditorFields::attachmentLabels(this);
+    lblFile = EditorFields::registerLabel(this);
+
+    setKeyboardOrder(fields);
+    createRecordCycle();
+    connectWorkerImports();
+}
+
+void TfrmTurni::createToolBar()
+{
     using Tool = EditorChrome::Tool;
     chrome_->addToolBar({
         EditorChrome::buttonBar({
@@ -41,13 +87,14 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
         }),
         EditorChrome::arrows(),
     });
-    StatusHints& hints = chrome_->hints();
+}
 
-    chrome_->addFieldArea();
-
-    // Section 1: name and day with their imports, period, site.
+// Section 1: the name and the day with their imports, the period, the site.
+QList<QWidget*> TfrmTurni::createHeaderSection()
+{
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
+    StatusHints& hints = chrome_->hints();
     txtNome_ = EditorFields::tableName(sez1, grid1, TSchedaTurni, hints, [this] { impNomeClick(); });
     txtData_ =
         EditorFields::dateField(sez1, grid1, 0, 1, TSchedaTurni, "Data", QStringLiteral("lblCampo010"),
@@ -61,54 +108,36 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     grid1->setColumnStretch(1, 2);
     grid1->setColumnStretch(2, 3);
     grid1->setColumnStretch(3, 3);
+    return {txtNome_, txtData_, periodo, sede};
+}
 
-    // Section 2: the instructions.
-    QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaTurni,
-                                                         Pictures::calendar(48));
-
-    // Section 3: the twelve slots with their workers, the notes.
+// Section 3: the twelve slots with their workers, the notes. Returns the
+// edits slot by slot, the notes last.
+QList<QWidget*> TfrmTurni::createSlotSection()
+{
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
-    using EditorFields::cellColumn;
-    using EditorFields::timeColumn;
-    EditorFields::SlotColumn workers =
-        cellColumn(QStringLiteral("Lavoratore"), QStringLiteral("shpTurnisti"), QStringLiteral("lblCampo009"),
-                   QStringLiteral("TURNISTI"), QStringLiteral("turnisti"));
-    workers.importButton = QStringLiteral("impLavoratore");
-    workers.importHint = QStringLiteral("Importa un turnista dall'archivio anagrafico dei lavoratori.");
-    workers.importSpoken = QStringLiteral("Importa un turnista");
-    const QList<QWidget*> slotEdits =
-        EditorFields::slotGrid(sez3, grid3, TSchedaTurni,
-                               {timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"),
-                                           QStringLiteral("lblCampo006"), QStringLiteral("DALLE ORE"),
-                                           QStringLiteral("dalle ore")),
-                                timeColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"),
-                                           QStringLiteral("lblCampo007"), QStringLiteral("ALLE ORE"),
-                                           QStringLiteral("alle ore")),
-                                workers,
-                                cellColumn(QStringLiteral("Attivita"), QStringLiteral("shpAttivita"),
-                                           QStringLiteral("lblCampo008"), QStringLiteral("ATTIVITA' DA SVOLGERE"),
-                                           QStringLiteral("attività"))},
-                               hints);
+    QList<QWidget*> edits = EditorFields::slotGrid(sez3, grid3, TSchedaTurni, slotColumns(), chrome_->hints());
     const EditorFields::Notes notes =
         EditorFields::notes(sez3, TSchedaTurni, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"));
     grid3->addWidget(notes.bar, 13, 0, 1, 2);
     grid3->addWidget(notes.edit, 13, 2, 1, 2);
+    edits << notes.edit;
+    return edits;
+}
 
-    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-
-    EditorFields::attachmentLabels(this);
-    lblFile = EditorFields::registerLabel(this);
-
-    // Keyboard order, and the Return chain that skips from the day nowhere.
-    QList<QWidget*> order{txtNome_, txtData_, periodo, sede, disposizioni};
-    order << slotEdits << notes.edit;
-    chrome_->tabOrder(order);
+// Keyboard order, and the Return chain that skips from the day nowhere.
+void TfrmTurni::setKeyboardOrder(const QList<QWidget*>& fields)
+{
+    chrome_->tabOrder(fields);
     KeyHandler::returnChain({txtNome_, txtData_}, false);
-    QList<QWidget*> chain{periodo, sede, disposizioni};
-    chain << slotEdits << notes.edit << txtNome_;
+    QList<QWidget*> chain = fields.mid(2);  // from the period on
+    chain << txtNome_;
     KeyHandler::returnChain(chain, false);
+}
 
+void TfrmTurni::createRecordCycle()
+{
     RecordCycle::Description d;
     d.schema = &TSchedaTurni;
     d.archivePath = [this] { return archivePath(); };
@@ -116,7 +145,10 @@ TfrmTurni::TfrmTurni(QWidget* parent) : QWidget(parent)
     d.firstField = txtNome_;
     cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
     chrome_->connectCycle(*cycle_);
+}
 
+void TfrmTurni::connectWorkerImports()
+{
     for (int i = 1; i <= 12; ++i)
         connect(findChild<QToolButton*>(QStringLiteral("impLavoratore") + two(i)), &QToolButton::clicked, this,
                 [this, i] { impLavoratoreClick(i); });

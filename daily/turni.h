@@ -37,6 +37,12 @@ public:
     void btnGuidaClick();
 
 private:
+    void createToolBar();
+    QList<QWidget*> createHeaderSection();
+    QList<QWidget*> createSlotSection();
+    void setKeyboardOrder(const QList<QWidget*>& fields);
+    void createRecordCycle();
+    void connectWorkerImports();
     bool requiredFields();
 
     std::unique_ptr<EditorChrome> chrome_;

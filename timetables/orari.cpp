@@ -23,6 +23,28 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+using EditorFields::SlotColumn;
+
+// The slots' columns: the start and the end time, the activity.
+QList<SlotColumn> slotColumns()
+{
+    return {
+        SlotColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"), QStringLiteral("lblCampo005"),
+                   QStringLiteral("DALLE ORE:"))
+            .spokenAs(QStringLiteral("dalle ore"))
+            .asTimes(),
+        SlotColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"), QStringLiteral("lblCampo006"),
+                   QStringLiteral("ALLE ORE:"))
+            .spokenAs(QStringLiteral("alle ore"))
+            .asTimes(),
+        SlotColumn(QStringLiteral("Attivita"), QStringLiteral("shpAttivita"), QStringLiteral("lblCampo007"),
+                   QStringLiteral("ATTIVITA' DA SVOLGERE:"))
+            .spokenAs(QStringLiteral("attività")),
+    };
+}
+}
+
 QString TfrmOrari::archivePath() { return Program::path(Orari::fileName()); }
 
 TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
@@ -32,6 +54,24 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 
     chrome_ = std::make_unique<EditorChrome>(this, 980);
+    createToolBar();
+    chrome_->addFieldArea();
+    QList<QWidget*> fields = createHeaderSection();
+    // Section 2: the instructions, with the picture at the right.
+    fields << EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaOrario,
+                                         Pictures::clock(48));
+    fields << createSlotSection();
+    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    EditorFields::attachmentLabels(this);
+
+    chrome_->tabOrder(fields);
+    KeyHandler::returnChain(fields, true);
+    txtNome_ = findChild<QLineEdit*>(QStringLiteral("txtNome"));
+    createRecordCycle();
+}
+
+void TfrmOrari::createToolBar()
+{
     using Tool = EditorChrome::Tool;
     chrome_->addToolBar({
         EditorChrome::buttonBar({
@@ -43,55 +83,38 @@ TfrmOrari::TfrmOrari(QWidget* parent) : QWidget(parent)
         }),
         EditorChrome::arrows(),
     });
+}
 
-    chrome_->addFieldArea();
-
-    // Section 1: name, period and site side by side.
+// Section 1: name, period and site side by side.
+QList<QWidget*> TfrmOrari::createHeaderSection()
+{
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
-    QList<QWidget*> chain;
-    chain << EditorFields::captioned(sez1, grid1, 0, 0, TSchedaOrario, "Nome", QStringLiteral("lblCampo001"),
-                                     QStringLiteral("Nome tabella turni:"), true)
-          << EditorFields::captioned(sez1, grid1, 0, 1, TSchedaOrario, "Periodo", QStringLiteral("lblCampo002"),
-                                     QStringLiteral("Periodo validità:"), true)
-          << EditorFields::captioned(sez1, grid1, 0, 2, TSchedaOrario, "Sede", QStringLiteral("lblCampo003"),
-                                     QStringLiteral("Sede operativa:"), true);
+    return {EditorFields::captioned(sez1, grid1, 0, 0, TSchedaOrario, "Nome", QStringLiteral("lblCampo001"),
+                                    QStringLiteral("Nome tabella turni:"), true),
+            EditorFields::captioned(sez1, grid1, 0, 1, TSchedaOrario, "Periodo", QStringLiteral("lblCampo002"),
+                                    QStringLiteral("Periodo validità:"), true),
+            EditorFields::captioned(sez1, grid1, 0, 2, TSchedaOrario, "Sede", QStringLiteral("lblCampo003"),
+                                    QStringLiteral("Sede operativa:"), true)};
+}
 
-    // Section 2: the instructions, with the picture at the right.
-    QLineEdit* disposizioni =
-        EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaOrario, Pictures::clock(48));
-    chain.append(disposizioni);
-
-    // Section 3: twelve slots, then the notes.
+// Section 3: twelve slots, then the notes. Returns the edits slot by slot,
+// the notes last.
+QList<QWidget*> TfrmOrari::createSlotSection()
+{
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* grid3 = new QGridLayout(sez3);
-    using EditorFields::cellColumn;
-    using EditorFields::timeColumn;
-    chain << EditorFields::slotGrid(sez3, grid3, TSchedaOrario,
-                                    {timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"),
-                                                QStringLiteral("lblCampo005"), QStringLiteral("DALLE ORE:"),
-                                                QStringLiteral("dalle ore")),
-                                     timeColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"),
-                                                QStringLiteral("lblCampo006"), QStringLiteral("ALLE ORE:"),
-                                                QStringLiteral("alle ore")),
-                                     cellColumn(QStringLiteral("Attivita"), QStringLiteral("shpAttivita"),
-                                                QStringLiteral("lblCampo007"), QStringLiteral("ATTIVITA' DA SVOLGERE:"),
-                                                QStringLiteral("attività"))},
-                                    chrome_->hints());
+    QList<QWidget*> edits = EditorFields::slotGrid(sez3, grid3, TSchedaOrario, slotColumns(), chrome_->hints());
     const EditorFields::Notes notes =
         EditorFields::notes(sez3, TSchedaOrario, QStringLiteral("Rectangle4"), QStringLiteral("lblCampo008"));
     grid3->addWidget(notes.bar, 13, 0, 1, 2);
     grid3->addWidget(notes.edit, 13, 2);
-    chain.append(notes.edit);
+    edits << notes.edit;
+    return edits;
+}
 
-    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-
-    EditorFields::attachmentLabels(this);
-
-    chrome_->tabOrder(chain);
-    KeyHandler::returnChain(chain, true);
-    txtNome_ = findChild<QLineEdit*>(QStringLiteral("txtNome"));
-
+void TfrmOrari::createRecordCycle()
+{
     RecordCycle::Description d;
     d.schema = &TSchedaOrario;
     d.archivePath = &TfrmOrari::archivePath;

@@ -24,6 +24,11 @@ public:
     void btnGuidaClick();
 
 private:
+    void createToolBar();
+    QList<QWidget*> createHeaderSection();
+    QList<QWidget*> createSlotSection();
+    void createRecordCycle();
+
     std::unique_ptr<EditorChrome> chrome_;
     RecordCycle* cycle_;  // owned by the window
     QLineEdit* txtNome_;

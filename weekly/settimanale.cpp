@@ -26,10 +26,14 @@ using EditorFields::SlotColumn;
 QList<SlotColumn> weekColumns()
 {
     QList<SlotColumn> columns{
-        EditorFields::timeColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"),
-                                 QStringLiteral("Dalle ore"), QStringLiteral("dalle ore")),
-        EditorFields::timeColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"),
-                                 QStringLiteral("Alle ore"), QStringLiteral("alle ore")),
+        SlotColumn(QStringLiteral("Inizio"), QStringLiteral("shpDalle"), QStringLiteral("lblCampo006"),
+                   QStringLiteral("Dalle ore"))
+            .spokenAs(QStringLiteral("dalle ore"))
+            .asTimes(),
+        SlotColumn(QStringLiteral("Fine"), QStringLiteral("shpAlle"), QStringLiteral("lblCampo007"),
+                   QStringLiteral("Alle ore"))
+            .spokenAs(QStringLiteral("alle ore"))
+            .asTimes(),
     };
     struct Day {
         const char* field;
@@ -46,13 +50,13 @@ QList<SlotColumn> weekColumns()
                         {"Dom", "lblCampo015", "DOMENICA", "domenica"}};
     for (const Day& d : days) {
         const QString field = QLatin1String(d.field);
-        SlotColumn c = EditorFields::cellColumn(field, QStringLiteral("shp") + field, QLatin1String(d.caption),
-                                                QLatin1String(d.heading), QString::fromUtf8(d.spoken));
-        c.minChars = 8;  // the whole week in view; a longer text scrolls in its cell
-        c.headingPoints = 11;
+        SlotColumn day(field, QStringLiteral("shp") + field, QLatin1String(d.caption), QLatin1String(d.heading));
+        day.spokenAs(QString::fromUtf8(d.spoken))
+            .wideFor(8)  // the whole week in view; a longer text scrolls in its cell
+            .headingIn(11);
         if (field == QLatin1String("Dom"))
-            c.colour = Qt::red;
-        columns << c;
+            day.coloured(Qt::red);
+        columns << day;
     }
     return columns;
 }
@@ -67,6 +71,23 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     // As wide as a 1366-pixel screen allows, as narrow as the other editors on
     // a small one; the grid scrolls sideways in it.
     chrome_ = std::make_unique<EditorChrome>(this, 995, 1330);
+    createToolBar();
+    chrome_->addFieldArea();
+    QList<QWidget*> fields = createHeaderSection();
+    // Section 2: the instructions.
+    fields << EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")), TSchedaSettimanale,
+                                         Pictures::calendar(48));
+    fields << createGridSection();
+    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    EditorFields::attachmentLabels(this);
+    lblFile = EditorFields::registerLabel(this);
+
+    setKeyboardOrder(fields);
+    createRecordCycle();
+}
+
+void TfrmSettimanale::createToolBar()
+{
     using Tool = EditorChrome::Tool;
     chrome_->addToolBar({
         EditorChrome::buttonBar({
@@ -78,12 +99,14 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
         }),
         EditorChrome::arrows(),
     });
-    StatusHints& hints = chrome_->hints();
-    chrome_->addFieldArea();
+}
 
-    // Section 1: the name and the two dates with their imports, the site.
+// Section 1: the name and the two dates with their imports, the site.
+QList<QWidget*> TfrmSettimanale::createHeaderSection()
+{
     QWidget* sez1 = chrome_->addSection(QStringLiteral("shpSez01"));
     auto* grid1 = new QGridLayout(sez1);
+    StatusHints& hints = chrome_->hints();
     txtNome_ = EditorFields::tableName(sez1, grid1, TSchedaSettimanale, hints, [this] { impNomeClick(); });
     txtDataInizio_ = EditorFields::dateField(sez1, grid1, 0, 1, TSchedaSettimanale, "DataInizio",
                                              QStringLiteral("lblCampo010"), QStringLiteral("Data inizio:"),
@@ -97,16 +120,18 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     grid1->setColumnStretch(1, 2);
     grid1->setColumnStretch(2, 2);
     grid1->setColumnStretch(3, 3);
+    return {txtNome_, txtDataInizio_, txtDataFine_, sede};
+}
 
-    // Section 2: the instructions.
-    QLineEdit* disposizioni = EditorFields::instructions(chrome_->addSection(QStringLiteral("shpSez02")),
-                                                         TSchedaSettimanale, Pictures::calendar(48));
-
-    // Section 3: the week's grid, scrolling sideways, over the notes band.
+// Section 3: the week's grid, scrolling sideways, over the notes band.
+// Returns the cells slot by slot, the notes last.
+QList<QWidget*> TfrmSettimanale::createGridSection()
+{
     QWidget* sez3 = chrome_->addSection(QStringLiteral("shpSez03"));
     auto* sez3Layout = new QVBoxLayout(sez3);
     QList<QWidget*> cells;
-    sez3Layout->addWidget(EditorFields::scrollingSlotGrid(sez3, TSchedaSettimanale, weekColumns(), 2, hints, cells));
+    sez3Layout->addWidget(
+        EditorFields::scrollingSlotGrid(sez3, TSchedaSettimanale, weekColumns(), 2, chrome_->hints(), cells));
     const EditorFields::Notes notes =
         EditorFields::notes(sez3, TSchedaSettimanale, QStringLiteral("shpAnnotazioni"), QStringLiteral("lblCampo005"));
     auto* notesRow = new QHBoxLayout;
@@ -115,22 +140,23 @@ TfrmSettimanale::TfrmSettimanale(QWidget* parent) : QWidget(parent)
     notesRow->addWidget(notes.bar);
     notesRow->addWidget(notes.edit, 1);
     sez3Layout->addLayout(notesRow);
+    cells << notes.edit;
+    return cells;
+}
 
-    chrome_->addStatusLine(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-
-    EditorFields::attachmentLabels(this);
-    lblFile = EditorFields::registerLabel(this);
-
-    // Keyboard order; the Return chain leads from the name to the start date,
-    // where Return opens the picker, and from the site round to the name.
-    QList<QWidget*> order{txtNome_, txtDataInizio_, txtDataFine_, sede, disposizioni};
-    order << cells << notes.edit;
-    chrome_->tabOrder(order);
+// Keyboard order; the Return chain leads from the name to the start date,
+// where Return opens the picker, and from the site round to the name.
+void TfrmSettimanale::setKeyboardOrder(const QList<QWidget*>& fields)
+{
+    chrome_->tabOrder(fields);
     KeyHandler::returnChain({txtNome_, txtDataInizio_}, false);
-    QList<QWidget*> chain{sede, disposizioni};
-    chain << cells << notes.edit << txtNome_;
+    QList<QWidget*> chain = fields.mid(3);  // from the site on
+    chain << txtNome_;
     KeyHandler::returnChain(chain, false);
+}
 
+void TfrmSettimanale::createRecordCycle()
+{
     RecordCycle::Description d;
     d.schema = &TSchedaSettimanale;
     d.archivePath = [this] { return archivePath(); };

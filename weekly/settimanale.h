@@ -35,6 +35,11 @@ public:
     void btnGuidaClick();
 
 private:
+    void createToolBar();
+    QList<QWidget*> createHeaderSection();
+    QList<QWidget*> createGridSection();
+    void setKeyboardOrder(const QList<QWidget*>& fields);
+    void createRecordCycle();
     bool requiredFields();
 
     std::unique_ptr<EditorChrome> chrome_;
