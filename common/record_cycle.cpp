@@ -72,17 +72,22 @@ void RecordCycle::showIn(QWidget* form, const Record& record, qint64 k)
         cycle->show(record, k);
 }
 
+// The arrows' edge rules, the subtlest of the editors: First and Last on an
+// empty archive only say so; Next and Previous from a new record show record
+// 1; Next on the last record and Previous on record 1 do nothing and say
+// nothing. The screen changes only after a read that succeeded, so a failure
+// leaves the record on screen, and its number, as they were.
 void RecordCycle::browse(Arrow arrow)
 {
     try {
         ArchiveFile file(description_.archivePath(), description_.schema->size());
         const qint64 count = file.count();
         const QString pos = position();
-        qint64 n = 0;
+        qint64 n = 0;  // a new record: Next goes on from it to record 1
         if (!pos.isEmpty()) {
             bool ok = false;
             n = pos.toLongLong(&ok);
-            if (!ok)
+            if (!ok)  // not a number the cycle wrote: reported as a failed access
                 throw ArchiveError("bad record number");
         }
         qint64 target = 0;  // 0: nothing to show
@@ -98,6 +103,8 @@ void RecordCycle::browse(Arrow arrow)
             break;
         case Arrow::Next:
             if (count == 0) {
+                // Unlike the other arrows, Next also drops the number: the
+                // texts on screen stay, and the next save appends them.
                 lblPosizione_->clear();
                 empty = true;
             } else if (n < count) {
@@ -105,10 +112,12 @@ void RecordCycle::browse(Arrow arrow)
             }
             break;
         case Arrow::Previous:
+            // Record 1 has nothing before it. The test comes before the
+            // count's, so that here not even an empty archive is reported.
             if (pos == QLatin1String("1"))
                 break;
             if (count == 0)
-                empty = true;
+                empty = true;  // the number stays
             else
                 target = pos.isEmpty() ? 1 : n - 1;
             break;
@@ -133,16 +142,24 @@ void RecordCycle::previous() { browse(Arrow::Previous); }
 void RecordCycle::next() { browse(Arrow::Next); }
 void RecordCycle::last() { browse(Arrow::Last); }
 
+// Duplicate turns the record on screen into a new one that the next save
+// appends: the texts stay, the attachments and the number go, and the record
+// it came from stays in the archive as it was.
 void RecordCycle::duplicate()
 {
+    // A record not yet in the archive has nothing to copy: its own save appends it.
     if (position().isEmpty()) {
         Messages::warning(form_, ArchiveMessages::duplicateNotSaved());
         return;
     }
+    // Cleared before the archive is touched: after a failure below the
+    // record on screen is a new one all the same.
     binding_.clear(QStringLiteral("File"));
     binding_.clear(QStringLiteral("Desc"));
     lblPosizione_->clear();
     try {
+        // Opened only to create a missing archive and to report one out of
+        // reach now rather than at the save; nothing is read or written.
         ArchiveFile file(description_.archivePath(), description_.schema->size());
         if (description_.firstField)
             description_.firstField->setFocus();
