@@ -30,6 +30,7 @@
 #include <QStringBuilder>
 #include <QVarLengthArray>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <atomic>
 
@@ -154,7 +155,23 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
+    QWidget* band = createBand(panel);
+    layout->addWidget(band);
+    layout->addWidget(createGrid(panel), 1);
+    QWidget* info = createStatusLine(panel);
+    layout->addWidget(info);
 
+    for (QWidget* w :
+         {static_cast<QWidget*>(form), panel, static_cast<QWidget*>(grdRecords_), grdRecords_->viewport(), band, info})
+        hints_.clearOver(w);
+
+    // Each showing centres the window; the first fills it.
+    WindowEvents::onShow(form, [this] { shown(); });
+}
+
+// The white band: the logo, the pointing hand and the three image buttons.
+QWidget* ExportWindow::createBand(QWidget* panel)
+{
     auto* band = new QWidget(panel);
     band->setObjectName(QStringLiteral("shpSfondo"));
     Look::solid(band, Qt::white);
@@ -167,25 +184,31 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
         const char* name;
         QIcon icon;
         const char* hint;
+        std::function<void()> action;
     };
     const Button buttons[] = {
-        {"cmdEsporta", QIcon(Pictures::spreadsheet(40)), "Esporta l'archivio in formato Microsoft Excel."},
+        {"cmdEsporta", QIcon(Pictures::spreadsheet(40)), "Esporta l'archivio in formato Microsoft Excel.",
+         [this] { exportFile(); }},
         {"cmdGuida", Look::standard(QStyle::SP_DialogHelpButton),
-         "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", Look::standard(QStyle::SP_DialogCloseButton), "Esci da questo ambiente di lavoro."},
+         "Visualizza la pagina della guida sensibile al contesto.", [this] { help(); }},
+        {"cmdEsci", Look::standard(QStyle::SP_DialogCloseButton), "Esci da questo ambiente di lavoro.",
+         [this] { form_->accept(); }},
     };
-    QToolButton* made[3];
-    for (int i = 0; i < 3; ++i) {
-        const QString hint = QString::fromUtf8(buttons[i].hint);
-        made[i] = Look::imageButton(band, QString::fromLatin1(buttons[i].name), buttons[i].icon, hint, 40);
-        hints_.hint(made[i], hint);
-        bandLayout->addWidget(made[i]);
+    for (const Button& b : buttons) {
+        const QString hint = QString::fromUtf8(b.hint);
+        QToolButton* made = Look::imageButton(band, QString::fromLatin1(b.name), b.icon, hint, 40);
+        hints_.hint(made, hint);
+        bandLayout->addWidget(made);
+        QObject::connect(made, &QToolButton::clicked, form_, b.action);
     }
-    layout->addWidget(band);
+    return band;
+}
 
-    // A model over the archive's records, which works a cell out when it is
-    // shown: a large archive opens at once and takes little memory.
-    model_ = new ExportModel(d_, form);
+// A model over the archive's records, which works a cell out when it is
+// shown: a large archive opens at once and takes little memory.
+QTableView* ExportWindow::createGrid(QWidget* panel)
+{
+    model_ = new ExportModel(d_, form_);
     grdRecords_ = new QTableView(panel);
     grdRecords_->setModel(model_);
     grdRecords_->setObjectName(QStringLiteral("grdRecords"));
@@ -201,8 +224,12 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     grdRecords_->setColumnWidth(0, 60);
     for (int c = 0; c < d_.columns.size(); ++c)
         grdRecords_->setColumnWidth(c + 1, d_.columns.at(c).gridWidth);
-    layout->addWidget(grdRecords_, 1);
+    return grdRecords_;
+}
 
+// The slate-blue status line with panInfo.
+QWidget* ExportWindow::createStatusLine(QWidget* panel)
+{
     auto* info = new QWidget(panel);
     info->setObjectName(QStringLiteral("shpInfo"));
     Look::solid(info, kSlateBlue);
@@ -214,18 +241,7 @@ ExportWindow::ExportWindow(QDialog* form, ExportDescription description)
     panInfo_->setStyleSheet(QStringLiteral("color: white;"));
     panInfo_->setText(QStringLiteral("Esportazione archivio in Microsoft Excel."));
     infoLayout->addWidget(panInfo_);
-    layout->addWidget(info);
-
-    for (QWidget* w :
-         {static_cast<QWidget*>(form), panel, static_cast<QWidget*>(grdRecords_), grdRecords_->viewport(), band, info})
-        hints_.clearOver(w);
-
-    // Each showing centres the window; the first fills it.
-    WindowEvents::onShow(form, [this] { shown(); });
-
-    QObject::connect(made[0], &QToolButton::clicked, form, [this] { exportFile(); });
-    QObject::connect(made[1], &QToolButton::clicked, form, [this] { help(); });
-    QObject::connect(made[2], &QToolButton::clicked, form, &QDialog::accept);
+    return info;
 }
 
 QString ExportWindow::filePath() const { return Program::path(d_.fileName); }

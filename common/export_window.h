@@ -9,6 +9,7 @@ class QDialog;
 class QLabel;
 class QTableView;
 class QToolButton;
+class QWidget;
 
 // The export window and its flow, built into a dialog from a description:
 // the band with the three image buttons, the grid of the archive's records,
@@ -41,6 +42,9 @@ public:
     static HelpTexts::Topic helpTopic(const QString& title, const QString& firstParagraph);
 
 private:
+    QWidget* createBand(QWidget* panel);
+    QTableView* createGrid(QWidget* panel);
+    QWidget* createStatusLine(QWidget* panel);
     bool writeFile();
 
     QDialog* form_;
