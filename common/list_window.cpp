@@ -74,6 +74,52 @@ QLineEdit* edit(QWidget* parent, const QString& name)
     return e;
 }
 
+// How a search is made: a magnifier and three lines.
+QWidget* explanation(QWidget* parent)
+{
+    QWidget* spiega = box(parent, QStringLiteral("shpSpiega"), Qt::white);
+    auto* spiegaLayout = new QHBoxLayout(spiega);
+    spiegaLayout->addWidget(Look::picture(spiega, QStringLiteral("imgSpiega"), Pictures::magnifier(56, kSteel)));
+    auto* righe = new QVBoxLayout;
+    righe->setSpacing(2);
+    righe->addWidget(text(spiega, QStringLiteral("lblRigo04"),
+                          QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
+                                         "schede da trovare e premere il pulsante Cerca.")));
+    righe->addWidget(
+        text(spiega, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    righe->addWidget(
+        text(spiega, QStringLiteral("lblRigo06"),
+             QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+    spiegaLayout->addLayout(righe, 1);
+    return spiega;
+}
+
+// The column of white magnifiers at the left of the criteria.
+QVBoxLayout* magnifiers(QWidget* parent)
+{
+    auto* icons = new QVBoxLayout;
+    for (int i = 1; i <= 3; ++i) {
+        icons->addStretch();
+        icons->addWidget(
+            Look::picture(parent, QStringLiteral("icoTrova0%1").arg(i), Pictures::magnifier(32, Qt::white)));
+    }
+    icons->addStretch();
+    return icons;
+}
+
+// The white band with the logo and the program's name.
+QWidget* banner(QWidget* parent)
+{
+    QWidget* sfondo = box(parent, QStringLiteral("shpSfondo"), Qt::white);
+    auto* layout = new QHBoxLayout(sfondo);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addWidget(Look::picture(sfondo, QStringLiteral("imgLogo"), Pictures::logo(36)));
+    layout->addWidget(
+        Look::picture(sfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 32)));
+    layout->addStretch();
+    return sfondo;
+}
+
 // Sets the cursor for the time a search blocks the window.
 class WaitCursor {
 public:
@@ -126,34 +172,35 @@ void ListWindow::buildCriteriaPanel()
     auto* layout = new QVBoxLayout(panAvvio_);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(10);
+    layout->addWidget(explanation(panAvvio_));
+    layout->addWidget(buildCriteriaFields(), 1);
+    layout->addLayout(buildSearchRow());
 
-    QWidget* spiega = box(panAvvio_, QStringLiteral("shpSpiega"), Qt::white);
-    auto* spiegaLayout = new QHBoxLayout(spiega);
-    spiegaLayout->addWidget(Look::picture(spiega, QStringLiteral("imgSpiega"), Pictures::magnifier(56, kSteel)));
-    auto* righe = new QVBoxLayout;
-    righe->setSpacing(2);
-    righe->addWidget(text(spiega, QStringLiteral("lblRigo04"),
-                          QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
-                                         "schede da trovare e premere il pulsante Cerca.")));
-    righe->addWidget(
-        text(spiega, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
-    righe->addWidget(
-        text(spiega, QStringLiteral("lblRigo06"),
-             QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
-    spiegaLayout->addLayout(righe, 1);
-    layout->addWidget(spiega);
+    lblConta_ = Look::label(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblConta_->hide();
 
+    QList<QWidget*> order(criteria_.begin(), criteria_.end());
+    order << btnCerca_ << btnAnnulla_;
+    KeyHandler::tabOrder(order);
+    KeyHandler::returnChain(QList<QWidget*>(criteria_.begin(), criteria_.end()), true);
+
+    // btnCercaMouseDown: the wait text shows before the search blocks the window.
+    connect(btnCerca_, &QPushButton::pressed, this, [this] {
+        lblAttendere_->show();
+        lblAttendere_->repaint();
+    });
+    connect(btnCerca_, &QPushButton::clicked, this, &ListWindow::btnCercaClick);
+    connect(btnAnnulla_, &QPushButton::clicked, this, &ListWindow::closeForm);
+}
+
+// The criteria's edits, two a row, each under its caption, beside a column
+// of magnifiers.
+QWidget* ListWindow::buildCriteriaFields()
+{
     QWidget* sfondoCampi = box(panAvvio_, QStringLiteral("shpSfondoCampi"), kSteel);
     auto* sfondoLayout = new QHBoxLayout(sfondoCampi);
     sfondoLayout->setContentsMargins(6, 6, 6, 6);
-    auto* icons = new QVBoxLayout;
-    for (int i = 1; i <= 3; ++i) {
-        icons->addStretch();
-        icons->addWidget(
-            Look::picture(sfondoCampi, QStringLiteral("icoTrova0%1").arg(i), Pictures::magnifier(32, Qt::white)));
-    }
-    icons->addStretch();
-    sfondoLayout->addLayout(icons);
+    sfondoLayout->addLayout(magnifiers(sfondoCampi));
     QWidget* campi = box(sfondoCampi, QStringLiteral("shpCampi"), Qt::white);
     auto* grid = new QGridLayout(campi);
     grid->setContentsMargins(10, 6, 10, 6);
@@ -174,8 +221,12 @@ void ListWindow::buildCriteriaPanel()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     sfondoLayout->addWidget(campi, 1);
-    layout->addWidget(sfondoCampi, 1);
+    return sfondoCampi;
+}
 
+// The wait text at the left, "Chiudi" and "Cerca" at the right.
+QHBoxLayout* ListWindow::buildSearchRow()
+{
     auto* bottom = new QHBoxLayout;
     lblAttendere_ = text(panAvvio_, QStringLiteral("lblAttendere"),
                          QStringLiteral("Ricerca schede in corso. Attendere..."), 11, true);
@@ -187,27 +238,11 @@ void ListWindow::buildCriteriaPanel()
     lblAttendere_->setSizePolicy(keep);
     lblAttendere_->hide();
     bottom->addWidget(lblAttendere_, 1);
-    QPushButton* btnAnnulla = button(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    btnAnnulla_ = button(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
     btnCerca_ = button(panAvvio_, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
-    bottom->addWidget(btnAnnulla);
+    bottom->addWidget(btnAnnulla_);
     bottom->addWidget(btnCerca_);
-    layout->addLayout(bottom);
-
-    lblConta_ = Look::label(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
-    lblConta_->hide();
-
-    QList<QWidget*> order(criteria_.begin(), criteria_.end());
-    order << btnCerca_ << btnAnnulla;
-    KeyHandler::tabOrder(order);
-    KeyHandler::returnChain(QList<QWidget*>(criteria_.begin(), criteria_.end()), true);
-
-    // btnCercaMouseDown: the wait text shows before the search blocks the window.
-    connect(btnCerca_, &QPushButton::pressed, this, [this] {
-        lblAttendere_->show();
-        lblAttendere_->repaint();
-    });
-    connect(btnCerca_, &QPushButton::clicked, this, &ListWindow::btnCercaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &ListWindow::closeForm);
+    return bottom;
 }
 
 void ListWindow::buildResultsPanel()
@@ -216,23 +251,34 @@ void ListWindow::buildResultsPanel()
     auto* layout = new QVBoxLayout(panContainer_);
     layout->setContentsMargins(14, 10, 14, 12);
     layout->setSpacing(6);
-
-    QWidget* sfondo = box(panContainer_, QStringLiteral("shpSfondo"), Qt::white);
-    auto* banner = new QHBoxLayout(sfondo);
-    banner->setContentsMargins(8, 4, 8, 4);
-    banner->addWidget(Look::picture(sfondo, QStringLiteral("imgLogo"), Pictures::logo(36)));
-    banner->addWidget(
-        Look::picture(sfondo, QStringLiteral("imgTitolo"), Pictures::title(QStringLiteral("Kalvenor"), 32)));
-    banner->addStretch();
-    layout->addWidget(sfondo);
-
+    layout->addWidget(banner(panContainer_));
     layout->addWidget(text(panContainer_, QStringLiteral("lblRigo01"),
                            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
                                           "cercare e premere il pulsante Trova.")));
     layout->addWidget(text(panContainer_, QStringLiteral("lblRigo02"),
                            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
                                           "fare di nuovo clic su Trova.")));
+    layout->addLayout(buildFindRow());
+    layout->addWidget(buildList(), 1);
+    QLabel* rigo03 =
+        text(panContainer_, QStringLiteral("lblRigo03"),
+             QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), 10, true);
+    Look::setTextColour(rigo03, kCrimson);
+    layout->addWidget(rigo03);
+    layout->addLayout(buildCloseRow());
 
+    KeyHandler::tabOrder({txtTrova_, btnTrova_, lstRecords_, btnStampa_, btnChiudi_});
+    // txtTrovaKeyDown: Return goes to the button; it does not search.
+    KeyHandler::onReturn(txtTrova_, [btnTrova = btnTrova_] { btnTrova->setFocus(Qt::TabFocusReason); });
+
+    connect(btnTrova_, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(btnStampa_, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(btnChiudi_, &QPushButton::clicked, this, &ListWindow::closeForm);
+}
+
+// The find box: a magnifier, the text to find and "Trova".
+QHBoxLayout* ListWindow::buildFindRow()
+{
     auto* find = new QHBoxLayout;
     QWidget* lente = box(panContainer_, QStringLiteral("shpLente"), kSteel);
     auto* lenteLayout = new QHBoxLayout(lente);
@@ -242,10 +288,14 @@ void ListWindow::buildResultsPanel()
     txtTrova_ = edit(panContainer_, QStringLiteral("txtTrova"));
     txtTrova_->setAccessibleName(QStringLiteral("Testo da trovare"));
     find->addWidget(txtTrova_, 1);
-    QPushButton* btnTrova = button(panContainer_, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-    find->addWidget(btnTrova);
-    layout->addLayout(find);
+    btnTrova_ = button(panContainer_, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    find->addWidget(btnTrova_);
+    return find;
+}
 
+// The list of lines in a fixed-pitch font, scrolling both ways.
+QWidget* ListWindow::buildList()
+{
     QWidget* lista = box(panContainer_, QStringLiteral("shpLista"), kSteel);
     auto* listaLayout = new QVBoxLayout(lista);
     listaLayout->setContentsMargins(3, 3, 3, 3);
@@ -262,14 +312,13 @@ void ListWindow::buildResultsPanel()
     lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listaLayout->addWidget(lstRecords_);
-    layout->addWidget(lista, 1);
+    return lista;
+}
 
-    QLabel* rigo03 =
-        text(panContainer_, QStringLiteral("lblRigo03"),
-             QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), 10, true);
-    Look::setTextColour(rigo03, kCrimson);
-    layout->addWidget(rigo03);
-
+// The count of a search at the left (a list with criteria), "Chiudi" and
+// "Stampa" at the right.
+QHBoxLayout* ListWindow::buildCloseRow()
+{
     auto* bottom = new QHBoxLayout;
     if (!description_.criteria.isEmpty()) {
         lblTrovate_ = text(panContainer_, QStringLiteral("lblTrovate"), QString(), 10, true);
@@ -278,19 +327,11 @@ void ListWindow::buildResultsPanel()
     } else {
         bottom->addStretch(1);
     }
-    QPushButton* btnChiudi = button(panContainer_, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    QPushButton* btnStampa = button(panContainer_, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-    bottom->addWidget(btnChiudi);
-    bottom->addWidget(btnStampa);
-    layout->addLayout(bottom);
-
-    KeyHandler::tabOrder({txtTrova_, btnTrova, lstRecords_, btnStampa, btnChiudi});
-    // txtTrovaKeyDown: Return goes to the button; it does not search.
-    KeyHandler::onReturn(txtTrova_, [btnTrova] { btnTrova->setFocus(Qt::TabFocusReason); });
-
-    connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
-    connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::closeForm);
+    btnChiudi_ = button(panContainer_, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnStampa_ = button(panContainer_, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    bottom->addWidget(btnChiudi_);
+    bottom->addWidget(btnStampa_);
+    return bottom;
 }
 
 bool ListWindow::eventFilter(QObject* watched, QEvent* event)

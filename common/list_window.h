@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -45,7 +46,12 @@ protected:
 
 private:
     void buildCriteriaPanel();
+    QWidget* buildCriteriaFields();
+    QHBoxLayout* buildSearchRow();
     void buildResultsPanel();
+    QHBoxLayout* buildFindRow();
+    QWidget* buildList();
+    QHBoxLayout* buildCloseRow();
     void formShow();
     void formClose();
     void fill();
@@ -64,7 +70,11 @@ private:
     QLabel* lblAttendere_ = nullptr;
     QLabel* lblMemory_ = nullptr;
     QPushButton* btnCerca_ = nullptr;
+    QPushButton* btnAnnulla_ = nullptr;
     QLineEdit* txtTrova_ = nullptr;
+    QPushButton* btnTrova_ = nullptr;
+    QPushButton* btnChiudi_ = nullptr;
+    QPushButton* btnStampa_ = nullptr;
     QListWidget* lstRecords_ = nullptr;
     QLabel* lblTrovate_ = nullptr;
 };
