@@ -31,13 +31,23 @@ const QColor kGreyBlue(0x8F, 0xA6, 0xC1);
 const QColor kBrown(0xA5, 0x2A, 0x2A);
 const QColor kSlateGrey(0x70, 0x80, 0x90);
 
-struct FormTexts {
+QFont verdanaPixels(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+}
+
+// The texts of the print or the preview form.
+struct RecordPrint::FormTexts {
     QString caption, title, info[7], button;
 };
 
-FormTexts textsOf(RecordPrint::Form form)
+RecordPrint::FormTexts RecordPrint::textsOf(Form form)
 {
-    if (form == RecordPrint::Form::Print)
+    if (form == Form::Print)
         return {QStringLiteral(" Stampa scheda"),
                 QStringLiteral("Stampa scheda corrente"),
                 {QStringLiteral("Questa operazione provvederà a"),
@@ -55,15 +65,6 @@ FormTexts textsOf(RecordPrint::Form form)
             QStringLiteral("Mostra anteprima")};
 }
 
-QFont verdanaPixels(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-}
-
 RecordPrint::RecordPrint(QDialog* window, Setup setup)
     : repDocumento(std::move(setup.report)), window_(window), setup_(std::move(setup))
 {
@@ -72,9 +73,16 @@ RecordPrint::RecordPrint(QDialog* window, Setup setup)
     window->setWindowTitle(texts.caption);
     window->setFixedSize(setup_.clientSize);
     Look::verticalGradient(window, kGreyBlue, Qt::white);
+    createInfoBox(texts);
+    createButtons(texts.button);
+}
 
+// The white box: the title, what the dialog does beside the logo, and how
+// to go on beside the printer, under a thin rule.
+void RecordPrint::createInfoBox(const FormTexts& texts)
+{
     const int width = setup_.clientSize.width();
-    auto* shpSfondo = new QFrame(window);
+    auto* shpSfondo = new QFrame(window_);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
     shpSfondo->setGeometry(8, 8, width - 16, 214);
     shpSfondo->setStyleSheet(QStringLiteral("#shpSfondo { background: white; border: 1px solid #A9B4C2; }"));
@@ -106,12 +114,17 @@ RecordPrint::RecordPrint(QDialog* window, Setup setup)
     printer->setAccessibleName(QStringLiteral("Stampante"));
     for (int i = 3; i < 7; ++i)
         info(i, 86, 120 + 18 * (i - 3));
+}
 
+// "Annulla" at the left, the action at the right; the action has the focus.
+void RecordPrint::createButtons(const QString& action)
+{
+    const int width = setup_.clientSize.width();
     const int buttonsTop = setup_.clientSize.height() - 8 - 36 - 12;
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), window);
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), window_);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
     btnAnnulla->setGeometry(8, buttonsTop, 130, 36);
-    btnStampa = new QPushButton(texts.button, window);
+    btnStampa = new QPushButton(action, window_);
     btnStampa->setObjectName(QStringLiteral("btnStampa"));
     btnStampa->setGeometry(width - 8 - 170, buttonsTop, 170, 36);
     for (QPushButton* b : {btnAnnulla, btnStampa}) {

@@ -66,6 +66,11 @@ public:
     static void setTimeForTests(const QTime& time);  // invalid: the clock again
 
 private:
+    struct FormTexts;
+    static FormTexts textsOf(Form form);
+    void createInfoBox(const FormTexts& texts);
+    void createButtons(const QString& action);
+
     QDialog* window_;
     Setup setup_;
 };
