@@ -155,6 +155,113 @@ bool Report::setPageOrientation(const QString& page, QPageLayout::Orientation or
     return true;
 }
 
+namespace {
+// The sheets of a page with bands: each band goes under the one before, on
+// a new sheet when it does not fit, and a master band with lines to spare
+// splits between its memo's lines. Every sheet also holds the page's own
+// objects.
+class SheetFlow {
+public:
+    SheetFlow(const ReportPage& page, QList<QList<ReportObject>>& sheets)
+        : page_(page), sheets_(sheets), sheet_(page.objects), pageHeight_(page.printableSize().height())
+    {
+    }
+
+    void add(const ReportBand& band)
+    {
+        const ReportObject* stretch = stretchingMemo(band);
+        if (!stretch || stretch->lines.isEmpty() || fits(band.height))
+            addWhole(band);
+        else
+            addSplit(band, *stretch);
+    }
+
+    // The last sheet, however little it holds.
+    void finish() { sheets_.append(sheet_); }
+
+private:
+    // The memo of a master band that may split: the one with most lines.
+    static const ReportObject* stretchingMemo(const ReportBand& band)
+    {
+        const ReportObject* stretch = nullptr;
+        if (band.kind == ReportBand::Kind::MasterData)
+            for (const ReportObject& o : band.objects)
+                if (o.isMemo() && o.lineHeight > 0 && (!stretch || o.lines.size() > stretch->lines.size()))
+                    stretch = &o;
+        return stretch;
+    }
+
+    bool fits(double height) const { return y_ + height <= pageHeight_ + kEpsilon; }
+
+    void addWhole(const ReportBand& band)
+    {
+        if (sheetHasBands_ && !fits(band.height))
+            newSheet();
+        for (const ReportObject& o : band.objects)
+            place(o, y_);
+        y_ += band.height;
+        sheetHasBands_ = true;
+    }
+
+    // As many lines as fit on each sheet, at least one; the band's other
+    // objects go with the first piece.
+    void addSplit(const ReportBand& band, const ReportObject& stretch)
+    {
+        const double pitch = stretch.lineHeight;
+        const double overhead = std::max(0.0, band.height - stretch.box.height());
+        const QStringList& lines = stretch.lines;
+        int done = 0;
+        bool firstPiece = true;
+        while (true) {
+            int fit = int(std::floor((pageHeight_ - y_ - overhead + kEpsilon) / pitch));
+            if (fit < 1 && sheetHasBands_) {
+                newSheet();
+                continue;
+            }
+            fit = std::clamp(fit, 1, std::max(1, int(lines.size()) - done));
+            if (firstPiece) {
+                for (const ReportObject& o : band.objects)
+                    if (&o != &stretch)
+                        place(o, y_);
+            }
+            ReportObject piece = stretch;
+            piece.lines = lines.mid(done, fit);
+            piece.box.setHeight(fit * pitch);
+            place(piece, y_);
+            done += fit;
+            sheetHasBands_ = true;
+            firstPiece = false;
+            if (done >= lines.size()) {
+                y_ += overhead + fit * pitch;
+                break;
+            }
+            newSheet();
+        }
+    }
+
+    void newSheet()
+    {
+        sheets_.append(sheet_);
+        sheet_ = page_.objects;
+        y_ = 0;
+        sheetHasBands_ = false;
+    }
+
+    void place(ReportObject o, double top)
+    {
+        o.box.translate(0, top);
+        sheet_.append(o);
+    }
+
+    const ReportPage& page_;
+    QList<QList<ReportObject>>& sheets_;
+    QList<ReportObject> sheet_;
+    const double pageHeight_;
+    double y_ = 0;
+    bool sheetHasBands_ = false;
+};
+}
+
 void Report::prepare()
 {
     prepared_.clear();
@@ -164,71 +271,10 @@ void Report::prepare()
             prepared_.append(page.objects);
             continue;
         }
-        const double pageHeight = page.printableSize().height();
-        QList<ReportObject> sheet = page.objects;
-        double y = 0;
-        bool sheetHasBands = false;
-        auto newSheet = [&] {
-            prepared_.append(sheet);
-            sheet = page.objects;
-            y = 0;
-            sheetHasBands = false;
-        };
-        auto place = [&](ReportObject o, double top) {
-            o.box.translate(0, top);
-            sheet.append(o);
-        };
-
-        for (const ReportBand& band : page.bands) {
-            // A master band splits between its memo's lines when it does not fit.
-            const ReportObject* stretch = nullptr;
-            if (band.kind == ReportBand::Kind::MasterData)
-                for (const ReportObject& o : band.objects)
-                    if (o.isMemo() && o.lineHeight > 0 && (!stretch || o.lines.size() > stretch->lines.size()))
-                        stretch = &o;
-
-            if (!stretch || stretch->lines.isEmpty() || y + band.height <= pageHeight + kEpsilon) {
-                if (sheetHasBands && y + band.height > pageHeight + kEpsilon)
-                    newSheet();
-                for (const ReportObject& o : band.objects)
-                    place(o, y);
-                y += band.height;
-                sheetHasBands = true;
-                continue;
-            }
-
-            const double pitch = stretch->lineHeight;
-            const double overhead = std::max(0.0, band.height - stretch->box.height());
-            const QStringList& lines = stretch->lines;
-            int done = 0;
-            bool firstPiece = true;
-            while (true) {
-                int fit = int(std::floor((pageHeight - y - overhead + kEpsilon) / pitch));
-                if (fit < 1 && sheetHasBands) {
-                    newSheet();
-                    continue;
-                }
-                fit = std::clamp(fit, 1, std::max(1, int(lines.size()) - done));
-                if (firstPiece) {
-                    for (const ReportObject& o : band.objects)
-                        if (&o != stretch)
-                            place(o, y);
-                }
-                ReportObject piece = *stretch;
-                piece.lines = lines.mid(done, fit);
-                piece.box.setHeight(fit * pitch);
-                place(piece, y);
-                done += fit;
-                sheetHasBands = true;
-                firstPiece = false;
-                if (done >= lines.size()) {
-                    y += overhead + fit * pitch;
-                    break;
-                }
-                newSheet();
-            }
-        }
-        prepared_.append(sheet);
+        SheetFlow flow(page, prepared_);
+        for (const ReportBand& band : page.bands)
+            flow.add(band);
+        flow.finish();
     }
 }
 
