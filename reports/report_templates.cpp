@@ -84,6 +84,56 @@ ReportObject topAligned(ReportObject o)
     return o;
 }
 
+// The rows of the worker card, in page order.
+struct CardRow {
+    const char* captionMemo;
+    const char* caption;
+    const char* dataMemo;  // filled from the editor
+};
+const CardRow kCardRows[] = {
+    {"Memo1", "Cognome e nome:", "txtIstruttore"},
+    {"Memo2", "Codice fiscale:", "txtCodFisc"},
+    {"Memo3", "Sesso:", "txtSesso"},
+    {"Memo4", "Data di nascita:", "txtDataNasc"},
+    {"Memo5", "Comune di nascita:", "txtComuneNasc"},
+    {"Memo6", "Partita IVA:", "txtIva"},
+    {"Memo7", "Via e numero civico:", "txtIndirizzo"},
+    {"Memo8", "CAP:", "txtCap"},
+    {"Memo9", "Comune di residenza:", "txtComuneRes"},
+    {"Memo10", "Stato civile:", "txtStato"},
+    {"Memo11", "Giorni e orari disponibilità:", "txtFamiliari"},
+    {"Memo12", "Recapito preferenziale:", "txtRecapito"},
+    {"Memo13", "Tel. casa:", "txtTelCasa"},
+    {"Memo14", "Tel cellulare:", "txtTelCel"},
+    {"Memo15", "Tel. ufficio:", "txtTelUff"},
+    {"Memo16", "Fax:", "txtFax"},
+    {"Memo35", "E-mail:", "txtEmail"},
+    {"Memo36", "Qualifica principale:", "txtQualifiche"},
+    {"Memo37", "Altri titoli:", "txtProfessione"},
+    {"Memo38", "IBAN:", "txtIban"},
+    {"Memo39", "Intestatario C/C:", "txtIntestatario"},
+    {"Memo21", "Banca:", "txtBanca"},
+    {"Memo22", "Carta di credito n.", "txtCarta"},
+    {"Memo23", "Scadenza carta di credito:", "txtScadeCarta"},
+    {"Memo24", "Equipaggiamento assegnato:", "txtProdotti"},
+    {"Memo30", "Modalità di pagamento:", "txtPagamento"},
+    {"Memo17", "Note:", "txtNote"},
+    {"Memo18", "Tipo documento:", "txtTipoDoc"},
+    {"Memo19", "Numero documento:", "txtNumDoc"},
+    {"Memo20", "Ente di rilascio:", "txtEnteRil"},
+    {"Memo25", "Data di rilascio:", "txtDataRil"},
+    {"Memo26", "Data di scadenza:", "txtDataSca"},
+    {"Memo27", "Mansione:", "txtCodice"},
+    {"Memo28", "Categoria:", "txtCategoria"},
+    {"Memo29", "Livello:", "txtZona"},
+    {"Memo31", "Tipo di contratto:", "txtAcquisto"},
+    {"Memo32", "Data assunzione:", "txtDecorrenza"},
+    {"Memo33", "Prossima scadenza:", "txtScadenza"},
+    {"Memo34", "Compenso totale: €", "txtTotale"},
+    {"Memo40", "Frazionamento:", "txtFrazionamento"},
+    {"Memo41", "Importo rata: €", "txtRata"},
+};
+
 // Period at the left and site at the right, each a caption strip over a box.
 void addPeriodAndSite(QList<ReportObject>& o)
 {
@@ -217,57 +267,13 @@ Report schedaLavoratore()
       << topAligned(memo(QStringLiteral("titArcataSup"), 2, 2, 187.8, 4.2, 9, kCentre,
                          QStringLiteral("SCHEDA INFORMATIVA LAVORATORE")));
 
-    // Caption memo, caption, data memo; in page order.
-    const char* const rows[][3] = {
-        {"Memo1", "Cognome e nome:", "txtIstruttore"},
-        {"Memo2", "Codice fiscale:", "txtCodFisc"},
-        {"Memo3", "Sesso:", "txtSesso"},
-        {"Memo4", "Data di nascita:", "txtDataNasc"},
-        {"Memo5", "Comune di nascita:", "txtComuneNasc"},
-        {"Memo6", "Partita IVA:", "txtIva"},
-        {"Memo7", "Via e numero civico:", "txtIndirizzo"},
-        {"Memo8", "CAP:", "txtCap"},
-        {"Memo9", "Comune di residenza:", "txtComuneRes"},
-        {"Memo10", "Stato civile:", "txtStato"},
-        {"Memo11", "Giorni e orari disponibilità:", "txtFamiliari"},
-        {"Memo12", "Recapito preferenziale:", "txtRecapito"},
-        {"Memo13", "Tel. casa:", "txtTelCasa"},
-        {"Memo14", "Tel cellulare:", "txtTelCel"},
-        {"Memo15", "Tel. ufficio:", "txtTelUff"},
-        {"Memo16", "Fax:", "txtFax"},
-        {"Memo35", "E-mail:", "txtEmail"},
-        {"Memo36", "Qualifica principale:", "txtQualifiche"},
-        {"Memo37", "Altri titoli:", "txtProfessione"},
-        {"Memo38", "IBAN:", "txtIban"},
-        {"Memo39", "Intestatario C/C:", "txtIntestatario"},
-        {"Memo21", "Banca:", "txtBanca"},
-        {"Memo22", "Carta di credito n.", "txtCarta"},
-        {"Memo23", "Scadenza carta di credito:", "txtScadeCarta"},
-        {"Memo24", "Equipaggiamento assegnato:", "txtProdotti"},
-        {"Memo30", "Modalità di pagamento:", "txtPagamento"},
-        {"Memo17", "Note:", "txtNote"},
-        {"Memo18", "Tipo documento:", "txtTipoDoc"},
-        {"Memo19", "Numero documento:", "txtNumDoc"},
-        {"Memo20", "Ente di rilascio:", "txtEnteRil"},
-        {"Memo25", "Data di rilascio:", "txtDataRil"},
-        {"Memo26", "Data di scadenza:", "txtDataSca"},
-        {"Memo27", "Mansione:", "txtCodice"},
-        {"Memo28", "Categoria:", "txtCategoria"},
-        {"Memo29", "Livello:", "txtZona"},
-        {"Memo31", "Tipo di contratto:", "txtAcquisto"},
-        {"Memo32", "Data assunzione:", "txtDecorrenza"},
-        {"Memo33", "Prossima scadenza:", "txtScadenza"},
-        {"Memo34", "Compenso totale: €", "txtTotale"},
-        {"Memo40", "Frazionamento:", "txtFrazionamento"},
-        {"Memo41", "Importo rata: €", "txtRata"},
-    };
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     int k = 0;
-    for (const auto& row : rows) {
+    for (const CardRow& row : kCardRows) {
         const double y = 7 + 5 * k++;
         o << frame(QStringLiteral("shpRiga") + slot(k), 1, y, 189, 4.6)
-          << memo(QLatin1String(row[0]), 2, y + 0.5, 39.8, 3.5, 7, topLeft, QString::fromUtf8(row[1]))
-          << memo(QLatin1String(row[2]), 44, y + 0.5, 188, 3.5, 7, topLeft);
+          << memo(QLatin1String(row.captionMemo), 2, y + 0.5, 39.8, 3.5, 7, topLeft, QString::fromUtf8(row.caption))
+          << memo(QLatin1String(row.dataMemo), 44, y + 0.5, 188, 3.5, 7, topLeft);
     }
     o << line(QStringLiteral("linColonna"), 42, 7, 42, 211.6);
 
