@@ -29,15 +29,47 @@ QFont font(const QString& family, double points, bool bold = false)
     return f;
 }
 
+// The manual's three kinds of block.
+PageFlow::Style titleStyle()
+{
+    PageFlow::Style style;
+    style.font = font(QStringLiteral("Arial"), 20, true);
+    style.colour = kCrimson;
+    style.spaceAfter = 14;
+    style.keepWithNext = true;
+    return style;
+}
+
+PageFlow::Style headingStyle()
+{
+    PageFlow::Style style;
+    style.font = font(QStringLiteral("Arial"), 14, true);
+    style.colour = kBlue;
+    style.spaceBefore = 10;
+    style.spaceAfter = 6;
+    style.keepWithNext = true;
+    return style;
+}
+
+PageFlow::Style paragraphStyle()
+{
+    PageFlow::Style style;
+    style.font = font(QStringLiteral("Arial"), 11);
+    style.colour = Qt::black;
+    style.spaceAfter = 9;
+    style.lineSpacing = 1.3;
+    style.justify = true;
+    return style;
+}
+
 // One help text flowed down the body area of the pages: its title, then its
 // paragraphs, each heading of the manual before its paragraph.
 std::unique_ptr<PageFlow> section(const HelpTexts::Topic& topic, QPaintDevice* device, const QSizeF& body)
 {
     auto flow = std::make_unique<PageFlow>(device, body);
-    PageFlow::Style title{font(QStringLiteral("Arial"), 20, true), kCrimson, 0, 14, 1, false, true};
-    PageFlow::Style heading{font(QStringLiteral("Arial"), 14, true), kBlue, 10, 6, 1, false, true};
-    PageFlow::Style paragraph{font(QStringLiteral("Arial"), 11), Qt::black, 0, 9, 1.3, true, false};
-    flow->add(topic.title, title);
+    const PageFlow::Style heading = headingStyle();
+    const PageFlow::Style paragraph = paragraphStyle();
+    flow->add(topic.title, titleStyle());
     for (int i = 0; i < topic.paragraphs.size(); ++i) {
         for (const auto& h : topic.headings)
             if (h.first == i)
@@ -107,6 +139,56 @@ void drawTitlePage(QPainter& p, const QRect& page, const QList<HelpTexts::Topic>
     }
     p.restore();
 }
+// QPdfWriter tells nothing of a file it cannot create: it is tried first.
+bool canCreate(const QString& path)
+{
+    QFile probe(path);
+    return probe.open(QIODevice::WriteOnly);
+}
+
+void setUp(QPdfWriter& writer)
+{
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("Kalvenor - ") + kSubject);
+    writer.setCreator(QStringLiteral("Kalvenor"));
+}
+
+// The page's printable area, from its top-left corner.
+QRect pageRect(const QPdfWriter& writer)
+{
+    return writer.pageLayout()
+        .paintRectPixels(kResolution)
+        .translated(-writer.pageLayout().paintRectPixels(kResolution).topLeft());
+}
+
+// The page number of each section's first page; the title page is page 1.
+std::vector<int> firstPages(const std::vector<std::unique_ptr<PageFlow>>& sections)
+{
+    std::vector<int> first;
+    int next = 2;
+    for (const auto& flow : sections) {
+        first.push_back(next);
+        next += flow->pageCount();
+    }
+    return first;
+}
+
+// Each section's pages after the title page, under the running head.
+void drawSections(QPainter& p, QPdfWriter& writer, const QRect& page, const QRect& body,
+                  const std::vector<std::unique_ptr<PageFlow>>& sections)
+{
+    int pageNumber = 1;
+    for (const auto& flow : sections) {
+        for (int i = 0; i < flow->pageCount(); ++i) {
+            writer.newPage();
+            ++pageNumber;
+            drawRunningHeadAndFoot(p, page, pageNumber);
+            flow->drawPage(p, i, body.topLeft());
+        }
+    }
+}
 }
 
 namespace Manual {
@@ -120,51 +202,27 @@ QList<HelpTexts::Topic> topics()
 
 bool write(const QString& path)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
+    if (!canCreate(path))
+        return false;
     QPdfWriter writer(path);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Kalvenor - ") + kSubject);
-    writer.setCreator(QStringLiteral("Kalvenor"));
-
-    const QRect page = writer.pageLayout()
-                           .paintRectPixels(kResolution)
-                           .translated(-writer.pageLayout().paintRectPixels(kResolution).topLeft());
+    setUp(writer);
+    const QRect page = pageRect(writer);
     const int headSpace = mm(12);
     const QRect body(page.left(), page.top() + headSpace, page.width(), page.height() - 2 * headSpace);
 
-    // Lay out every section first, so that the contents can give page numbers.
+    // Every section is laid out first, so that the contents can give page numbers.
     const QList<HelpTexts::Topic> all = topics();
     std::vector<std::unique_ptr<PageFlow>> sections;
-    std::vector<int> firstPages;
-    int next = 2;
-    for (const HelpTexts::Topic& topic : all) {
+    for (const HelpTexts::Topic& topic : all)
         sections.push_back(section(topic, &writer, body.size()));
-        firstPages.push_back(next);
-        next += sections.back()->pageCount();
-    }
 
     QPainter p;
     if (!p.begin(&writer))
         return false;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    drawTitlePage(p, page, all, firstPages);
-
-    int pageNumber = 1;
-    for (const auto& flow : sections) {
-        for (int i = 0; i < flow->pageCount(); ++i) {
-            writer.newPage();
-            ++pageNumber;
-            drawRunningHeadAndFoot(p, page, pageNumber);
-            flow->drawPage(p, i, body.topLeft());
-        }
-    }
+    drawTitlePage(p, page, all, firstPages(sections));
+    drawSections(p, writer, page, body, sections);
     return p.end();
 }
 }
