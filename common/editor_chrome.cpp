@@ -126,32 +126,9 @@ void EditorChrome::addToolBar(const QList<Group>& groups)
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(6, 4, 6, 4);
         for (const Tool& t : g.tools) {
-            if (t.role == Tool::Next) {
-                lblPosizione_ = new QLabel(box);
-                lblPosizione_->setObjectName(QStringLiteral("lblPosizione"));
-                lblPosizione_->setAlignment(Qt::AlignCenter);
-                lblPosizione_->setFont(Look::verdana(12, true));
-                lblPosizione_->setMinimumWidth(60);
-                // A screen reader says the number (the label's text) and what it is.
-                lblPosizione_->setAccessibleDescription(QStringLiteral("Numero scheda"));
-                boxLayout->addWidget(lblPosizione_);
-            }
-            const RoleLook look = lookOf(t.role);
-            const QString hint = QString::fromUtf8(look.hint);
-            QToolButton* b = Look::imageButton(box, t.name, pictureOf(look.picture), hint, isArrow(t.role) ? 28 : 36);
-            if (!t.caption.isEmpty()) {
-                b->setText(t.caption);
-                b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-                b->setFont(Look::verdana(11, true));
-            }
-            boxLayout->addWidget(b);
-            hints_.hint(b, hint);
-            byRole_.insert(t.role, b);
-            tools_ << b;
-            if (t.action)
-                QObject::connect(b, &QToolButton::clicked, form_, t.action);
-            else if (t.role == Tool::Exit)
-                QObject::connect(b, &QToolButton::clicked, form_, &QWidget::close);
+            if (t.role == Tool::Next)
+                boxLayout->addWidget(createRecordNumber(box));
+            boxLayout->addWidget(createTool(box, t));
         }
         if (g.stretch)
             boxLayout->addStretch();
@@ -161,6 +138,42 @@ void EditorChrome::addToolBar(const QList<Group>& groups)
     layout_->addLayout(row);
     hints_.clearOver(form_);
     hints_.clearOver(panel_);
+}
+
+// lblPosizione, between the second and the third arrow.
+QLabel* EditorChrome::createRecordNumber(QWidget* box)
+{
+    lblPosizione_ = new QLabel(box);
+    lblPosizione_->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione_->setAlignment(Qt::AlignCenter);
+    lblPosizione_->setFont(Look::verdana(12, true));
+    lblPosizione_->setMinimumWidth(60);
+    // A screen reader says the number (the label's text) and what it is.
+    lblPosizione_->setAccessibleDescription(QStringLiteral("Numero scheda"));
+    return lblPosizione_;
+}
+
+// A tool's image button with the picture and hint of its role, running the
+// editor's action, or closing the form for Exit; the record cycle's tools
+// are wired by connectCycle.
+QToolButton* EditorChrome::createTool(QWidget* box, const Tool& t)
+{
+    const RoleLook look = lookOf(t.role);
+    const QString hint = QString::fromUtf8(look.hint);
+    QToolButton* b = Look::imageButton(box, t.name, pictureOf(look.picture), hint, isArrow(t.role) ? 28 : 36);
+    if (!t.caption.isEmpty()) {
+        b->setText(t.caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setFont(Look::verdana(11, true));
+    }
+    hints_.hint(b, hint);
+    byRole_.insert(t.role, b);
+    tools_ << b;
+    if (t.action)
+        QObject::connect(b, &QToolButton::clicked, form_, t.action);
+    else if (t.role == Tool::Exit)
+        QObject::connect(b, &QToolButton::clicked, form_, &QWidget::close);
+    return b;
 }
 
 void EditorChrome::addStatusLine(const QString& designText)

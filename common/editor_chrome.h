@@ -115,6 +115,9 @@ public:
     static QComboBox* combo(QWidget* parent, const QString& name, int maxLength, const QStringList& items);
 
 private:
+    QLabel* createRecordNumber(QWidget* box);
+    QToolButton* createTool(QWidget* box, const Tool& t);
+
     QWidget* form_;
     QLabel* panInfo_;     // placed by addStatusLine
     QWidget* statusRow_;  // under the scrolling page

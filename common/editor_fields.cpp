@@ -351,6 +351,43 @@ struct Columns {
     QList<QWidget*> bars;
 };
 
+// The edit of a column for slot k.
+QLineEdit* slotEdit(QWidget* parent, const RecordSchema& schema, const SlotColumn& column, int k)
+{
+    const QString field = column.field + two(k);
+    QLineEdit* e =
+        EditorChrome::edit(parent, QStringLiteral("txt") + field, schema.capacityOf(field.toLatin1().constData()),
+                           column.centred ? Qt::AlignCenter : Qt::AlignLeft);
+    e->setAccessibleName(QStringLiteral("Fascia %1, ").arg(k) + column.spoken);
+    if (column.fixedWidth > 0)
+        e->setFixedWidth(column.fixedWidth);
+    if (column.minChars > 0) {
+        // As wide as that many digits (all of one width) with the margins
+        // and the frame: a field that shows a text of that length whole.
+        const QFontMetrics fm(e->font());
+        e->setMinimumWidth(fm.horizontalAdvance(QString(column.minChars, QLatin1Char('0'))) + 16);
+    }
+    if (column.colour.isValid()) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, column.colour);
+        e->setPalette(p);
+    }
+    if (column.fixedWidth == 0)
+        wholeTextTip(e);
+    return e;
+}
+
+// The edit of slot k, with its import button at its right in a column that
+// imports.
+QWidget* withImport(QWidget* parent, QLineEdit* e, const SlotColumn& column, int k, StatusHints& hints)
+{
+    if (column.importButton.isEmpty())
+        return e;
+    const QString spoken = QStringLiteral("%1, fascia %2").arg(column.importSpoken).arg(k);
+    return withBeside(parent, e, e,
+                      importButton(parent, column.importButton + two(k), column.importHint, hints, spoken));
+}
+
 Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schema, const QList<SlotColumn>& columns,
                    StatusHints& hints)
 {
@@ -361,34 +398,8 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
         const SlotColumn& column = columns.at(c);
         QList<QWidget*> edits;
         for (int k = 1; k <= 12; ++k) {
-            const QString field = column.field + two(k);
-            QLineEdit* e = EditorChrome::edit(parent, QStringLiteral("txt") + field,
-                                              schema.capacityOf(field.toLatin1().constData()),
-                                              column.centred ? Qt::AlignCenter : Qt::AlignLeft);
-            e->setAccessibleName(QStringLiteral("Fascia %1, ").arg(k) + column.spoken);
-            if (column.fixedWidth > 0)
-                e->setFixedWidth(column.fixedWidth);
-            if (column.minChars > 0) {
-                // As wide as that many digits (all of one width) with the margins
-                // and the frame: a field that shows a text of that length whole.
-                const QFontMetrics fm(e->font());
-                e->setMinimumWidth(fm.horizontalAdvance(QString(column.minChars, QLatin1Char('0'))) + 16);
-            }
-            if (column.colour.isValid()) {
-                QPalette p = e->palette();
-                p.setColor(QPalette::Text, column.colour);
-                e->setPalette(p);
-            }
-            if (column.fixedWidth == 0)
-                wholeTextTip(e);
-            QWidget* placed = e;
-            if (!column.importButton.isEmpty()) {
-                const QString spoken = QStringLiteral("%1, fascia %2").arg(column.importSpoken).arg(k);
-                placed =
-                    withBeside(parent, e, e,
-                               importButton(parent, column.importButton + two(k), column.importHint, hints, spoken));
-            }
-            grid->addWidget(placed, k, c);
+            QLineEdit* e = slotEdit(parent, schema, column, k);
+            grid->addWidget(withImport(parent, e, column, k, hints), k, c);
             edits << e;
         }
         // The heading names its column, not one cell: each cell has its own name.
@@ -400,6 +411,38 @@ Columns addColumns(QWidget* parent, QGridLayout* grid, const RecordSchema& schem
         added.bars << bar;
     }
     return added;
+}
+
+// The headings of the fixed and of the scrolling part, of one height, so
+// that the two parts' rows line up (their edits share one font).
+void lineUpHeadings(const QList<QWidget*>& bars)
+{
+    int headingHeight = 0;
+    for (QWidget* bar : bars)
+        headingHeight = std::max(headingHeight, bar->sizeHint().height());
+    for (QWidget* bar : bars)
+        bar->setFixedHeight(headingHeight);
+}
+
+// The scrolling part's area: sideways only, as high as the grid and its
+// scroll bar, following the focus.
+QScrollArea* scrollArea(QWidget* holder, QWidget* moving)
+{
+    auto* area = new QScrollArea(holder);
+    area->setObjectName(QStringLiteral("scrGriglia"));
+    area->setAccessibleName(QStringLiteral("Griglia dei turni"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setFocusPolicy(Qt::NoFocus);
+    // The section's gradient shows through.
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(moving);
+    moving->setAutoFillBackground(false);  // after setWidget, which turns it on
+    area->setFixedHeight(moving->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    Look::followFocus(area, 8, 0);
+    return area;
 }
 
 // Slot by slot, left to right.
@@ -440,27 +483,8 @@ QWidget* scrollingSlotGrid(QWidget* parent, const RecordSchema& schema, const QL
     // goes below them, so that they stay on the rows of the fixed part.
     movingGrid->setRowStretch(movingGrid->rowCount(), 1);
 
-    // The two parts' rows line up: headings of one height, edits of one font.
-    int headingHeight = 0;
-    for (QWidget* bar : fixed.bars + scrolled.bars)
-        headingHeight = std::max(headingHeight, bar->sizeHint().height());
-    for (QWidget* bar : fixed.bars + scrolled.bars)
-        bar->setFixedHeight(headingHeight);
-
-    auto* area = new QScrollArea(holder);
-    area->setObjectName(QStringLiteral("scrGriglia"));
-    area->setAccessibleName(QStringLiteral("Griglia dei turni"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setFocusPolicy(Qt::NoFocus);
-    // The section's gradient shows through.
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(moving);
-    moving->setAutoFillBackground(false);  // after setWidget, which turns it on
-    area->setFixedHeight(moving->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
-    Look::followFocus(area, 8, 0);
+    lineUpHeadings(fixed.bars + scrolled.bars);
+    QScrollArea* area = scrollArea(holder, moving);
 
     // What shows between the cells is the section's background.
     for (QWidget* background : {holder, left, area->viewport(), moving})
