@@ -155,7 +155,7 @@ QLabel* EditorChrome::createRecordNumber(QWidget* box)
 
 // A tool's image button with the picture and hint of its role, running the
 // editor's action, or closing the form for Exit; the record cycle's tools
-// are wired by connectCycle.
+// are wired by addCycle.
 QToolButton* EditorChrome::createTool(QWidget* box, const Tool& t)
 {
     const RoleLook look = lookOf(t.role);
@@ -200,6 +200,13 @@ void EditorChrome::addStatusLine(const QString& designText)
 void EditorChrome::tabOrder(const QList<QWidget*>& fields) { KeyHandler::tabOrder(tools_ + fields); }
 
 QToolButton* EditorChrome::tool(const QString& name) const { return panel_->findChild<QToolButton*>(name); }
+
+RecordCycle* EditorChrome::addCycle(const RecordCycle::Description& description)
+{
+    auto* cycle = new RecordCycle(form_, lblPosizione_, description);
+    connectCycle(*cycle);
+    return cycle;
+}
 
 void EditorChrome::connectCycle(RecordCycle& cycle)
 {

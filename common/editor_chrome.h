@@ -1,4 +1,5 @@
 #pragma once
+#include "common/record_cycle.h"
 #include "common/status_hints.h"
 #include <QColor>
 #include <QHash>
@@ -15,7 +16,6 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
-class RecordCycle;
 
 // The frame that the archive editors share: the centred panel, the bar of
 // image buttons in white groups (the browse arrows with the record number
@@ -98,8 +98,9 @@ public:
 
     QToolButton* tool(const QString& name) const;
 
-    // Wires the cycle's tools and a new record at every showing of the form.
-    void connectCycle(RecordCycle& cycle);
+    // The form's record cycle, on lblPosizione, owned by the form: wires the
+    // cycle's tools and a new record at every showing of the form.
+    RecordCycle* addCycle(const RecordCycle::Description& description);
 
     // A caption label over its edit, the label as the edit's caption
     // (Look::setCaption).
@@ -115,6 +116,7 @@ public:
     static QComboBox* combo(QWidget* parent, const QString& name, int maxLength, const QStringList& items);
 
 private:
+    void connectCycle(RecordCycle& cycle);
     QLabel* createRecordNumber(QWidget* box);
     QToolButton* createTool(QWidget* box, const Tool& t);
 

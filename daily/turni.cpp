@@ -143,8 +143,7 @@ void TfrmTurni::createRecordCycle()
     d.archivePath = [this] { return archivePath(); };
     d.requiredFields = [this] { return requiredFields(); };
     d.firstField = txtNome_;
-    cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
-    chrome_->connectCycle(*cycle_);
+    cycle_ = chrome_->addCycle(d);
 }
 
 void TfrmTurni::connectWorkerImports()

@@ -323,8 +323,7 @@ void TfrmIstruttori::createRecordCycle()
     d.requiredFields = [this] { return cardChecks(); };
     d.afterNewRecord = [this] { newCardDefaults(); };
     d.firstField = edit("txtCognome");
-    cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
-    chrome_->connectCycle(*cycle_);
+    cycle_ = chrome_->addCycle(d);
 }
 
 TfrmIstruttori::~TfrmIstruttori() = default;

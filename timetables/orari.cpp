@@ -120,8 +120,7 @@ void TfrmOrari::createRecordCycle()
     d.archivePath = &TfrmOrari::archivePath;
     d.requiredFields = [this] { return EditorFields::requireName(txtNome_); };
     d.firstField = txtNome_;
-    cycle_ = new RecordCycle(this, chrome_->lblPosizione(), d);
-    chrome_->connectCycle(*cycle_);
+    cycle_ = chrome_->addCycle(d);
 }
 
 TfrmOrari::~TfrmOrari() = default;
