@@ -149,12 +149,7 @@ QLineEdit* tableName(QWidget* parent, QGridLayout* grid, const RecordSchema& sch
                      QStringLiteral("Nome tabella turni:"), true, button);
 }
 
-QLabel* registerLabel(QWidget* form)
-{
-    QLabel* l = Look::label(form, QStringLiteral("lblFile"), QString());
-    l->hide();
-    return l;
-}
+QLabel* registerLabel(QWidget* form) { return Look::hiddenLabel(form, QStringLiteral("lblFile")); }
 
 Field::Field(const char* name, const QString& captionLabel, const QString& captionText)
     : field(name), captionName(captionLabel), caption(captionText)
@@ -253,7 +248,7 @@ void attachmentLabels(QWidget* form)
 {
     for (const QString& prefix : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")})
         for (int i = 1; i <= 3; ++i)
-            Look::label(form, prefix + two(i), prefix.mid(3) + two(i))->hide();
+            Look::hiddenLabel(form, prefix + two(i), prefix.mid(3) + two(i));
 }
 
 bool require(QLineEdit* field, const QString& warning)

@@ -58,8 +58,7 @@ QLabel* text(QWidget* parent, const QString& name, const QString& s, int points 
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    QPushButton* b = Look::pushButton(parent, name, caption);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Look::verdana(10, true));
     b->setMinimumSize(110, 32);
@@ -147,11 +146,8 @@ ListWindow::ListWindow(QDialog* form, ListDescription description) : form_(form)
     panContainer_->setVisible(description_.criteria.isEmpty());
 
     // A list without criteria has no mode token: its one target applies.
-    if (!description_.criteria.isEmpty()) {
-        lblMemory_ = new QLabel(form_);
-        lblMemory_->setObjectName(QStringLiteral("lblMemory"));
-        lblMemory_->hide();
-    }
+    if (!description_.criteria.isEmpty())
+        lblMemory_ = Look::hiddenLabel(form_, QStringLiteral("lblMemory"));
 
     WindowEvents::onShow(form_, [this] { formShow(); });
     WindowEvents::onClose(form_, [this] { formClose(); });
@@ -176,8 +172,7 @@ void ListWindow::buildCriteriaPanel()
     layout->addWidget(buildCriteriaFields(), 1);
     layout->addLayout(buildSearchRow());
 
-    lblConta_ = Look::label(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
-    lblConta_->hide();
+    lblConta_ = Look::hiddenLabel(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
 
     QList<QWidget*> order(criteria_.begin(), criteria_.end());
     order << btnCerca_ << btnAnnulla_;

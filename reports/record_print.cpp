@@ -121,11 +121,9 @@ void RecordPrint::createButtons(const QString& action)
 {
     const int width = setup_.clientSize.width();
     const int buttonsTop = setup_.clientSize.height() - 8 - 36 - 12;
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), window_);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnAnnulla = Look::pushButton(window_, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnAnnulla->setGeometry(8, buttonsTop, 130, 36);
-    btnStampa = new QPushButton(action, window_);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnStampa = Look::pushButton(window_, QStringLiteral("btnStampa"), action);
     btnStampa->setGeometry(width - 8 - 170, buttonsTop, 170, 36);
     for (QPushButton* b : {btnAnnulla, btnStampa}) {
         b->setFont(verdanaPixels(13));
