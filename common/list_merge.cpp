@@ -52,20 +52,11 @@ void mergeRange(std::vector<KeyedLines>& lists, const std::vector<int>& begin, c
         }
     }
 }
-}
 
-QStringList merge(std::vector<KeyedLines>& lists)
+// The first words that bound the ranges of a merge on several threads,
+// sampled evenly from every list; none for a merge on one thread.
+std::vector<quint64> rangeBounds(const std::vector<KeyedLines>& lists, qsizetype total)
 {
-    if (lists.size() == 1)
-        return std::move(lists.front().lines);
-    const size_t count = lists.size();
-    qsizetype total = 0;
-    for (const KeyedLines& l : lists)
-        total += l.lines.size();
-    QStringList merged(total);
-    QString* const out = merged.data();
-
-    // The ranges' bounds: first words sampled evenly from every list.
     const int ranges = ArchiveScan::shares(total, 16384);
     std::vector<quint64> bounds;
     if (ranges > 1) {
@@ -80,22 +71,48 @@ QStringList merge(std::vector<KeyedLines>& lists)
                 bounds.push_back(bound);
         }
     }
-    // Where each range starts in each list, and in the merged list.
-    const size_t parts = bounds.size() + 1;
-    std::vector<std::vector<int>> starts(parts + 1, std::vector<int>(count, 0));
-    std::vector<qsizetype> at(parts + 1, 0);
-    for (size_t l = 0; l < count; ++l) {
-        starts[parts][l] = int(lists[l].lines.size());
-        for (size_t r = 1; r < parts; ++r)
-            starts[r][l] = lists[l].keys.lowerBound(bounds[r - 1]);
+    return bounds;
+}
+
+// The ranges of a merge: where each starts in each list, and in the merged
+// list; after the last range, the lists' ends and the merged list's.
+struct Ranges {
+    std::vector<std::vector<int>> starts;  // by range, then by list
+    std::vector<qsizetype> at;
+
+    Ranges(const std::vector<KeyedLines>& lists, const std::vector<quint64>& bounds)
+        : starts(bounds.size() + 2, std::vector<int>(lists.size(), 0)), at(bounds.size() + 2, 0)
+    {
+        const size_t count = lists.size();
+        const size_t parts = bounds.size() + 1;
+        for (size_t l = 0; l < count; ++l) {
+            starts[parts][l] = int(lists[l].lines.size());
+            for (size_t r = 1; r < parts; ++r)
+                starts[r][l] = lists[l].keys.lowerBound(bounds[r - 1]);
+        }
+        for (size_t r = 1; r <= parts; ++r)
+            for (size_t l = 0; l < count; ++l)
+                at[r] += starts[r][l] - starts[r - 1][l];
+        for (size_t r = 1; r <= parts; ++r)
+            at[r] += at[r - 1];
     }
-    for (size_t r = 1; r <= parts; ++r)
-        for (size_t l = 0; l < count; ++l)
-            at[r] += starts[r][l] - starts[r - 1][l];
-    for (size_t r = 1; r <= parts; ++r)
-        at[r] += at[r - 1];
-    ArchiveScan::split(qint64(parts), int(parts), [&](int r, qint64, qint64) {
-        mergeRange(lists, starts[size_t(r)], starts[size_t(r) + 1], out + at[size_t(r)]);
+    int count() const { return int(at.size()) - 1; }
+};
+}
+
+QStringList merge(std::vector<KeyedLines>& lists)
+{
+    if (lists.size() == 1)
+        return std::move(lists.front().lines);
+    qsizetype total = 0;
+    for (const KeyedLines& l : lists)
+        total += l.lines.size();
+    QStringList merged(total);
+    QString* const out = merged.data();
+    const Ranges ranges(lists, rangeBounds(lists, total));
+    const int parts = ranges.count();
+    ArchiveScan::split(qint64(parts), parts, [&](int r, qint64, qint64) {
+        mergeRange(lists, ranges.starts[size_t(r)], ranges.starts[size_t(r) + 1], out + ranges.at[size_t(r)]);
     });
     return merged;
 }
