@@ -7,77 +7,119 @@
 #include <vector>
 
 namespace OrderedWork {
+namespace {
+// One block as a worker made it, or what making it threw.
+struct Slot {
+    QByteArray bytes;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+// The blocks between the workers, which make them at most `ahead` blocks
+// beyond the last one taken, and the calling thread, which takes them in
+// order.
+class Blocks {
+public:
+    Blocks(int blocks, int ahead, const std::function<QByteArray(int)>& make)
+        : blocks_(blocks), ahead_(ahead), make_(make), results_(static_cast<size_t>(std::max(blocks, 0)))
+    {
+    }
+    // A worker's loop: makes the next block until none is left or the work stops.
+    void work();
+    // Waits until the block is made and takes it.
+    Slot take(int block);
+    // The workers make no further block.
+    void stop();
+
+private:
+    const int blocks_, ahead_;
+    const std::function<QByteArray(int)>& make_;
+    std::vector<Slot> results_;
+    std::mutex mutex_;
+    std::condition_variable made_, room_;
+    int next_ = 0, taken_ = 0;
+    bool stop_ = false;
+};
+
+void Blocks::work()
+{
+    for (;;) {
+        int block;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            room_.wait(lock, [&] { return stop_ || next_ >= blocks_ || next_ < taken_ + ahead_; });
+            if (stop_ || next_ >= blocks_)
+                return;
+            block = next_++;
+        }
+        Slot result;
+        try {
+            result.bytes = make_(block);
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        result.done = true;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            results_[size_t(block)] = std::move(result);
+        }
+        made_.notify_one();
+    }
+}
+
+Slot Blocks::take(int block)
+{
+    Slot slot;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        made_.wait(lock, [&] { return results_[size_t(block)].done; });
+        slot = std::move(results_[size_t(block)]);
+        taken_ = block + 1;
+    }
+    room_.notify_all();
+    return slot;
+}
+
+void Blocks::stop()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    room_.notify_all();
+}
+
+// The worker threads; however the taking ends, they stop and are waited for.
+class Workers {
+public:
+    Workers(Blocks& blocks, int count) : blocks_(blocks)
+    {
+        for (int t = 0; t < count; ++t)
+            threads_.emplace_back([&blocks] { blocks.work(); });
+    }
+    ~Workers()
+    {
+        blocks_.stop();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+private:
+    Blocks& blocks_;
+    std::vector<std::thread> threads_;
+};
+}
 
 bool run(int blocks, const std::function<QByteArray(int)>& make, const std::function<bool(int, QByteArray&)>& take)
 {
-    struct Slot {
-        QByteArray bytes;
-        std::exception_ptr error;
-        bool done = false;
-    };
     // The calling thread writes what the workers make: one core is its.
     const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8);
-    const int ahead = 2 * workers;
-    std::vector<Slot> results(static_cast<size_t>(std::max(blocks, 0)));
-    std::mutex mutex;
-    std::condition_variable made, room;
-    int next = 0, taken = 0;
-    bool stop = false;
-
-    const auto work = [&] {
-        for (;;) {
-            int block;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                room.wait(lock, [&] { return stop || next >= blocks || next < taken + ahead; });
-                if (stop || next >= blocks)
-                    return;
-                block = next++;
-            }
-            Slot result;
-            try {
-                result.bytes = make(block);
-            } catch (...) {
-                result.error = std::current_exception();
-            }
-            result.done = true;
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                results[size_t(block)] = std::move(result);
-            }
-            made.notify_one();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < std::min(workers, blocks); ++t)
-        threads.emplace_back(work);
-    // However the taking ends, the workers stop and are waited for.
-    struct Join {
-        std::vector<std::thread>& threads;
-        std::mutex& mutex;
-        std::condition_variable& room;
-        bool& stop;
-        ~Join()
-        {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                stop = true;
-            }
-            room.notify_all();
-            for (std::thread& t : threads)
-                t.join();
-        }
-    } join{threads, mutex, room, stop};
-
+    Blocks made(blocks, 2 * workers, make);
+    const Workers threads(made, std::min(workers, blocks));
     for (int block = 0; block < blocks; ++block) {
-        Slot slot;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            made.wait(lock, [&] { return results[size_t(block)].done; });
-            slot = std::move(results[size_t(block)]);
-            taken = block + 1;
-        }
-        room.notify_all();
+        Slot slot = made.take(block);
         if (slot.error)
             std::rethrow_exception(slot.error);
         if (!take(block, slot.bytes))
