@@ -8,16 +8,11 @@
 // listed them, then merged into one list in list order.
 namespace ListSearch {
 
-// Lines with their sort keys, taken in file order until sorted.
+// Lines with their sort keys, key i for line i, in file order until sorted.
 struct KeyedLines {
     QStringList lines;
-    SortKeys keys;  // taken while each new line is still in the cache
+    SortKeys keys;
 
-    void add(QString line)
-    {
-        lines.append(std::move(line));
-        keys.add(lines.last());
-    }
     void sort() { keys.sort(lines); }
 };
 

@@ -1,43 +1,28 @@
 #include "common/list_order.h"
 
 namespace ListSearch {
+namespace {
+struct Head {
+    quint64 word;  // the word of the level being sorted
+    int index;
+};
 
-bool lineLess(const QString& a, const QString& b) { return lessFrom(a, b, 0); }
+// Sorts the lines' heads by one word of their keys, then each group that
+// agrees by the next.
+class LevelSort {
+public:
+    LevelSort(const std::vector<quint64>& words, const std::vector<int>& sizes) : words_(words), sizes_(sizes) {}
+    void sortLevel(Head* begin, Head* end, int level, const QStringList& lines) const;
 
-void sortLines(QStringList& lines)
-{
-    SortKeys keys;
-    keys.reserve(lines.size());
-    for (const QString& l : lines)
-        keys.add(l);
-    keys.sort(lines);
-}
+private:
+    void sortGroup(Head* begin, Head* end, int level, bool longer, const QStringList& lines) const;
 
-void SortKeys::sort(QStringList& lines)
-{
-    std::vector<Head> heads(sizes_.size());
-    for (size_t i = 0; i < heads.size(); ++i)
-        heads[i] = Head{words_[i * kWords], int(i)};
-    sortLevel(heads.data(), heads.data() + heads.size(), 0, lines);
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    std::vector<quint64> words;
-    words.reserve(words_.size());
-    std::vector<int> sizes;
-    sizes.reserve(sizes_.size());
-    for (const Head& h : heads) {
-        sorted.append(std::move(lines[h.index]));
-        const auto first = words_.begin() + std::ptrdiff_t(h.index) * kWords;
-        words.insert(words.end(), first, first + kWords);
-        sizes.push_back(sizes_[size_t(h.index)]);
-    }
-    lines = std::move(sorted);
-    words_ = std::move(words);
-    sizes_ = std::move(sizes);
-}
+    const std::vector<quint64>& words_;
+    const std::vector<int>& sizes_;
+    static constexpr int kWords = SortKeys::kWords;
+};
 
-// Sorts by one word, then each group that agrees by the next.
-void SortKeys::sortLevel(Head* begin, Head* end, int level, const QStringList& lines) const
+void LevelSort::sortLevel(Head* begin, Head* end, int level, const QStringList& lines) const
 {
     std::sort(begin, end, [](const Head& a, const Head& b) { return a.word < b.word; });
     for (Head* group = begin; group != end;) {
@@ -53,7 +38,7 @@ void SortKeys::sortLevel(Head* begin, Head* end, int level, const QStringList& l
     }
 }
 
-void SortKeys::sortGroup(Head* begin, Head* end, int level, bool longer, const QStringList& lines) const
+void LevelSort::sortGroup(Head* begin, Head* end, int level, bool longer, const QStringList& lines) const
 {
     if (longer && level + 1 < kWords) {
         for (Head* h = begin; h != end; ++h)
@@ -78,5 +63,40 @@ void SortKeys::sortGroup(Head* begin, Head* end, int level, bool longer, const Q
         }
         return a.index < b.index;
     });
+}
+}
+
+bool lineLess(const QString& a, const QString& b) { return lessFrom(a, b, 0); }
+
+void sortLines(QStringList& lines)
+{
+    SortKeys keys;
+    keys.reserve(lines.size());
+    for (const QString& l : lines)
+        keys.add(l);
+    keys.sort(lines);
+}
+
+void SortKeys::sort(QStringList& lines)
+{
+    std::vector<Head> heads(sizes_.size());
+    for (size_t i = 0; i < heads.size(); ++i)
+        heads[i] = Head{words_[i * kWords], int(i)};
+    LevelSort(words_, sizes_).sortLevel(heads.data(), heads.data() + heads.size(), 0, lines);
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    std::vector<quint64> words;
+    words.reserve(words_.size());
+    std::vector<int> sizes;
+    sizes.reserve(sizes_.size());
+    for (const Head& h : heads) {
+        sorted.append(std::move(lines[h.index]));
+        const auto first = words_.begin() + std::ptrdiff_t(h.index) * kWords;
+        words.insert(words.end(), first, first + kWords);
+        sizes.push_back(sizes_[size_t(h.index)]);
+    }
+    lines = std::move(sorted);
+    words_ = std::move(words);
+    sizes_ = std::move(sizes);
 }
 }

@@ -89,14 +89,6 @@ public:
     }
 
 private:
-    struct Head {
-        quint64 word;  // the word of the level being sorted
-        int index;
-    };
-
-    void sortLevel(Head* begin, Head* end, int level, const QStringList& lines) const;
-    void sortGroup(Head* begin, Head* end, int level, bool longer, const QStringList& lines) const;
-
     std::vector<quint64> words_;
     std::vector<int> sizes_;
 };

@@ -64,6 +64,13 @@ void scanParts(const ArchiveFile& file, qint64 done, qint64 count, std::vector<P
 // that lists it.
 struct Listed : ScanPart {
     KeyedLines lines;
+
+    // The line's key is taken while the line is still in the cache.
+    void add(QString line)
+    {
+        lines.lines.append(std::move(line));
+        lines.keys.add(lines.lines.last());
+    }
 };
 
 // Which records a search lists, and their lines: by the filled criteria,
@@ -122,7 +129,7 @@ void Listing::listRange(const ArchiveFile& file, qint64 begin, qint64 end, bool 
     }
     listed.read(file, begin, end, [&](const char* record, qint64) {
         if (all || take(record))
-            listed.lines.add(layout_.build(record));
+            listed.add(layout_.build(record));
         return true;
     });
     listed.lines.sort();
