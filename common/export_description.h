@@ -14,11 +14,11 @@
 // several threads at once.
 struct CellValue {
     template <class F, std::enable_if_t<std::is_invocable_r_v<QString, const F&, const Record&>, int> = 0>
-    CellValue(F text) : text(std::move(text))
+    CellValue(F textOf) : text(std::move(textOf))
     {
     }
-    CellValue(std::function<QString(const Record&)> text, std::function<bool(const Record&, QByteArray&)> fileText)
-        : text(std::move(text)), fileText(std::move(fileText))
+    CellValue(std::function<QString(const Record&)> textOf, std::function<bool(const Record&, QByteArray&)> fileTextOf)
+        : text(std::move(textOf)), fileText(std::move(fileTextOf))
     {
     }
     QString operator()(const Record& record) const { return text(record); }
