@@ -15,8 +15,6 @@ QChar decimalSeparator() { return QLatin1Char(','); }
 
 QString dateToText(const QDate& date) { return date.toString(shortDateFormat()); }
 
-QDate textToDate(const QString& text) { return QDate::fromString(text.trimmed(), shortDateFormat()); }
-
 QString timeToText(const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); }
 
 }

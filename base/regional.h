@@ -10,6 +10,5 @@ void apply();               // once at start-up
 QString shortDateFormat();  // Qt notation of dd/mm/yyyy
 QChar decimalSeparator();
 QString dateToText(const QDate& date);
-QDate textToDate(const QString& text);  // invalid when the text is no such date
 QString timeToText(const QTime& time);
 }

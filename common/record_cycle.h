@@ -46,7 +46,6 @@ public:
 
     // Empty for a record not in the archive.
     QString position() const;
-    const FieldBinding& binding() const { return binding_; }
 
 private:
     enum class Arrow { First, Previous, Next, Last };

@@ -20,7 +20,6 @@ class QPainter;
 namespace ReportUnits {
 constexpr double perMm = 96.0 / 25.4;
 inline double toMm(double units) { return units / perMm; }
-inline double fromMm(double mm) { return mm * perMm; }
 }
 
 struct ReportObject {
@@ -99,7 +98,6 @@ public:
     int preparedPageCount() const { return int(prepared_.size()); }
     // The sheet of the laid-out pages (the first printable page's).
     QPageLayout preparedLayout() const { return preparedLayout_; }
-    const QList<ReportObject>& preparedPage(int index) const { return prepared_.at(index); }
 
     // Draws the laid-out sheets firstPage..lastPage (1-based, 0 = all) on a
     // device whose page layout is already set. False when the device refuses.
