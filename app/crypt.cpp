@@ -32,10 +32,10 @@ QString TCrypt::Encripta(const QString& s)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::uint16_t key = kInitialKey;
-    const int n = s.size() % 256;
+    const qsizetype n = s.size() % 256;
     QString r;
     r.reserve(2 * n);
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const std::uint8_t c = static_cast<std::uint8_t>(s.at(i).unicode() & 0xFF);
         const std::uint8_t b = c ^ static_cast<std::uint8_t>(key >> 8);
         r += QLatin1Char(digits[b >> 4]);
@@ -47,9 +47,9 @@ QString TCrypt::Encripta(const QString& s)
 
 QString TCrypt::Desencripta(const QString& s)
 {
-    const int n = (s.size() / 2) % 256;
+    const qsizetype n = (s.size() / 2) % 256;
     QVector<std::uint8_t> bytes(n);
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const int hi = hexDigit(s.at(2 * i));
         const int lo = hexDigit(s.at(2 * i + 1));
         if (hi < 0 || lo < 0)

@@ -28,7 +28,7 @@ void set(QWidget* control, const QString& text)
         // The maximum length limits typing only: what the program writes
         // into an edit shows whole, and is cut, if at all, by the record.
         if (text.size() > e->maxLength())
-            e->setMaxLength(text.size());
+            e->setMaxLength(int(text.size()));
         e->setText(text);
         e->setCursorPosition(0);
     } else if (auto* l = qobject_cast<QLabel*>(control)) {

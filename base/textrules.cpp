@@ -4,8 +4,8 @@ namespace TextRules {
 
 QString trim(const QString& s)
 {
-    int begin = 0;
-    int end = s.size();
+    qsizetype begin = 0;
+    qsizetype end = s.size();
     while (begin < end && s.at(begin).unicode() <= 32)
         ++begin;
     while (end > begin && s.at(end - 1).unicode() <= 32)

@@ -33,7 +33,7 @@ int parts(qint64 count, int recordSize)
     const qint64 bytes = count * recordSize;
     if (bytes < kSmall || threads() == 1)
         return 1;
-    return int(std::clamp<qint64>(bytes / kPart, 2, 2 * threads()));
+    return int(std::clamp<qint64>(bytes / kPart, 2, 2 * qint64(threads())));
 }
 
 int shares(qint64 count, qint64 least)

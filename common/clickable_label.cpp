@@ -23,7 +23,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString s = QAccessibleWidget::text(t);
+        QString s = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && s.isEmpty())
             return label()->text();
         return s;

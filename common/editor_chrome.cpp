@@ -295,7 +295,7 @@ void typingLimit(QLineEdit* e, int maxLength)
     // A longer text written by the program (ControlText) raised the limit;
     // it comes back down as the user shortens the text.
     QObject::connect(e, &QLineEdit::textEdited, e,
-                     [e, maxLength] { e->setMaxLength(std::max<int>(maxLength, e->text().size())); });
+                     [e, maxLength] { e->setMaxLength(std::max(maxLength, int(e->text().size()))); });
 }
 }
 

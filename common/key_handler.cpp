@@ -144,7 +144,7 @@ protected:
             if (release_ == InputRule::TrimUpper)
                 text = TextRules::upperAZ(text);
             if (text != edit_->text()) {
-                const int at = std::min<int>(edit_->cursorPosition(), text.size());
+                const int at = std::min(edit_->cursorPosition(), int(text.size()));
                 edit_->setText(text);
                 edit_->setCursorPosition(at);
             }

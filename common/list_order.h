@@ -84,7 +84,7 @@ public:
                 return wa[w] < wb[w];
         const int sa = a.sizes_[size_t(i)], sb = b.sizes_[size_t(j)];
         if (sa > kWords * 4 || sb > kWords * 4)
-            return lessFrom(lineA, lineB, kWords * 4);
+            return lessFrom(lineA, lineB, qsizetype(kWords) * 4);
         return sa < sb;  // differing only by trailing characters of code 0
     }
 

@@ -27,7 +27,7 @@ QDate toDate(const QString& text)
     Number numbers[3];
     int count = 0;
     int i = 0;
-    const int n = text.size();
+    const qsizetype n = text.size();
     for (;;) {
         while (i < n && text.at(i) == QLatin1Char(' '))
             ++i;

@@ -179,7 +179,7 @@ int Vc(const QString& text)
         return 0;
     int sum = 0;
     bool doubled = true;
-    for (int i = digits.size() - 2; i >= 0; --i, doubled = !doubled) {
+    for (qsizetype i = digits.size() - 2; i >= 0; --i, doubled = !doubled) {
         int v = digits[i];
         if (doubled) {
             v *= 2;
@@ -228,7 +228,7 @@ bool CheckIBAN(const QString& text)
 int CalculateDigits(const QString& text)
 {
     QString s = TextRules::upperAZ(text);
-    const int iban = s.indexOf(QLatin1String("IBAN"));
+    const qsizetype iban = s.indexOf(QLatin1String("IBAN"));
     if (iban >= 0)
         s.remove(iban, 4);
     s = ChangeAlpha(s.mid(4) + s.left(4));
@@ -236,8 +236,8 @@ int CalculateDigits(const QString& text)
     // No number worked on exceeds 9 digits: the carried remainder (at most two
     // digits) and the next piece together fill at most nine.
     int remainder = 0;
-    int start = 0;
-    int pieceLength = 9;
+    qsizetype start = 0;
+    qsizetype pieceLength = 9;
     QString carry;
     while (start < s.size()) {
         carry += s.mid(start, pieceLength);

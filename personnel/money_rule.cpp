@@ -46,7 +46,7 @@ namespace MoneyRule {
 
 QString apply(const QString& text)
 {
-    const QString zero = QStringLiteral("0") + Regional::decimalSeparator() + QStringLiteral("00");
+    QString zero = QStringLiteral("0") + Regional::decimalSeparator() + QStringLiteral("00");
     double x = 0;
     if (TextRules::isBlank(text) || !toNumber(text, x))
         return zero;
@@ -55,7 +55,7 @@ QString apply(const QString& text)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     s.replace(QLatin1Char('.'), Regional::decimalSeparator());
-    const int comma = s.indexOf(Regional::decimalSeparator());
+    const qsizetype comma = s.indexOf(Regional::decimalSeparator());
     if (comma < 0)
         s += Regional::decimalSeparator() + QStringLiteral("00");
     else if (comma == s.size() - 2)

@@ -11,7 +11,7 @@ Report build(const QString& title, const QStringList& lines)
 {
     Report report = ReportTemplates::riepilogoDati();
     report.setMemoText(QStringLiteral("txtTitolo"), title);
-    const double memoHeight = ReportUnits::toMm(lines.size() * ReportTemplates::listLineUnits);
+    const double memoHeight = ReportUnits::toMm(double(lines.size()) * ReportTemplates::listLineUnits);
     report.setMemoLines(QStringLiteral("txtRiepilogo"), lines, memoHeight);
     report.findBand(QStringLiteral("MasterData"))->height =
         memoHeight + ReportUnits::toMm(ReportTemplates::listBandExtraUnits);

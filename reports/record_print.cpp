@@ -142,10 +142,10 @@ QWidget* RecordPrint::editor() const { return window_->parentWidget(); }
 QString RecordPrint::valueOf(const QString& pattern) const
 {
     QString value;
-    int i = 0;
+    qsizetype i = 0;
     while (i < pattern.size()) {
-        const int open = pattern.indexOf(QLatin1Char('{'), i);
-        const int close = open < 0 ? -1 : pattern.indexOf(QLatin1Char('}'), open);
+        const qsizetype open = pattern.indexOf(QLatin1Char('{'), i);
+        const qsizetype close = open < 0 ? -1 : pattern.indexOf(QLatin1Char('}'), open);
         if (close < 0) {
             value += pattern.mid(i);
             break;

@@ -73,10 +73,10 @@ void drawTextLine(QPainter& painter, const QFontMetricsF& fm, const QRectF& box,
 
     // Too wide: keep the whole characters (graphemes) that touch the box.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int first = -1, end = 0;
+    qsizetype first = -1, end = 0;
     double pos = x;
-    int start = 0;
-    for (int next = graphemes.toNextBoundary(); next != -1; next = graphemes.toNextBoundary()) {
+    qsizetype start = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next != -1; next = graphemes.toNextBoundary()) {
         const double advance = fm.horizontalAdvance(text.mid(start, next - start));
         if (pos + advance > box.left() && pos < box.right()) {
             if (first < 0)

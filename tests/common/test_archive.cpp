@@ -173,7 +173,7 @@ private slots:
             QSKIP("file permissions do not bind this user");
         TestSupport::ProgramFolder folder;
         const QString path = folder.path("Orari.pro");
-        const QByteArray content(2 * kSize, 'x');
+        const QByteArray content(2 * qsizetype(kSize), 'x');
         writeFile(path, content);
         QFile::setPermissions(path, QFile::ReadOwner);
         QVERIFY_THROWS_EXCEPTION(ArchiveError, ArchiveFile(path, kSize));
@@ -204,7 +204,8 @@ private slots:
         const QString path = folder.path("Orari.pro");
         QProcess stations[kStations];
         for (int i = 0; i < kStations; ++i) {
-            QStringList args{QStringLiteral("append"), path, QString::number(kEach), QString(QLatin1Char('A' + i))};
+            QStringList args{QStringLiteral("append"), path, QString::number(kEach),
+                             QString(QLatin1Char(char('A' + i)))};
             if (locksRefused)
                 args << QStringLiteral("refuse-locks");
             stations[i].start(helper(), args);

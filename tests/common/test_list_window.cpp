@@ -343,7 +343,7 @@ private slots:
     {
         QFETCH(int, parts);
         TestSupport::ProgramFolder folder;
-        const QString path = folder.path("Persone.pro");
+        QString path = folder.path("Persone.pro");
         appendRecords(path, kPerson,
                       {person("Verdi", "Anna", "30"), person("Bianchi", "Luca", "0"), person("Rossi", "Mario", "5"),
                        person("Neri", "Ugo", "x"), person("Gialli", "Eva", "1")});

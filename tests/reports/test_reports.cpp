@@ -465,9 +465,9 @@ private slots:
         // The text extraction widens runs of blanks; compare words only.
         all = all.simplified();
         QCOMPARE(all.count(QStringLiteral("RIGA")), count);
-        int at = -1;
+        qsizetype at = -1;
         for (const QString& line : lines) {
-            const int next = all.indexOf(line.simplified());
+            const qsizetype next = all.indexOf(line.simplified());
             QVERIFY2(next > at, qPrintable(line));
             at = next;
         }
