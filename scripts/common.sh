@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: installs what is missing, builds.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ clang clang-format make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core poppler-utils
+PACKAGES=(cmake g++ clang clang-format clang-tidy make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core poppler-utils
           qt6-translations-l10n)
 
 ensure_packages() {
