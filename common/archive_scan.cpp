@@ -2,6 +2,7 @@
 #include "base/test_seams.h"
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -58,8 +59,13 @@ void split(qint64 count, int parts, const std::function<void(int, qint64, qint64
         }
     };
     std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(parts, threads()); ++t)
-        helpers.emplace_back(run);
+    try {
+        for (int t = 1; t < std::min(parts, threads()); ++t)
+            helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // The system gives no further thread: those started and this one
+        // take every part between them.
+    }
     run();
     for (std::thread& t : helpers)
         t.join();

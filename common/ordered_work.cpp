@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -94,9 +95,15 @@ class Workers {
 public:
     Workers(Blocks& blocks, int count) : blocks_(blocks)
     {
-        for (int t = 0; t < count; ++t)
-            threads_.emplace_back([&blocks] { blocks.work(); });
+        try {
+            for (int t = 0; t < count; ++t)
+                threads_.emplace_back([&blocks] { blocks.work(); });
+        } catch (const std::system_error&) {
+            // The system gives no further thread: the work goes on with
+            // those started, if any.
+        }
     }
+    bool none() const { return threads_.empty(); }
     ~Workers()
     {
         blocks_.stop();
@@ -112,12 +119,27 @@ private:
 };
 }
 
+namespace {
+// Without a worker thread the calling thread makes each block itself.
+bool inOrder(int blocks, const std::function<QByteArray(int)>& make, const std::function<bool(int, QByteArray&)>& take)
+{
+    for (int block = 0; block < blocks; ++block) {
+        QByteArray bytes = make(block);
+        if (!take(block, bytes))
+            return false;
+    }
+    return true;
+}
+}
+
 bool run(int blocks, const std::function<QByteArray(int)>& make, const std::function<bool(int, QByteArray&)>& take)
 {
     // The calling thread writes what the workers make: one core is its.
     const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8);
     Blocks made(blocks, 2 * workers, make);
     const Workers threads(made, std::min(workers, blocks));
+    if (threads.none())
+        return inOrder(blocks, make, take);
     for (int block = 0; block < blocks; ++block) {
         Slot slot = made.take(block);
         if (slot.error)

@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +22,7 @@ std::mutex folderMutex;
 QByteArray folderPrefix;  // with a trailing slash; empty: not armed
 QByteArray readsPrefix;   // the same for refused reads
 std::atomic<int> readsRefused{0};
+std::atomic<int> threadsLeft{-1};  // -1: not armed
 
 template <typename F>
 F next(const char* name)
@@ -69,12 +71,15 @@ int refusedReads() { return readsRefused; }
 
 void breakNextRewrite(int bytes) { rewriteBytes = bytes; }
 
+void refuseThreadsAfter(int started) { threadsLeft = started; }
+
 void reset()
 {
     refuseLocks(0);
     fullFolder(QString());
     refuseReadsIn(QString());
     rewriteBytes = -1;
+    refuseThreadsAfter(-1);
 }
 }
 
@@ -139,5 +144,19 @@ int fcntl(int fd, int command, ...)
     default: break;
     }
     return real(fd, command, argument);
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument)
+{
+    static const auto real =
+        next<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
+    int left = threadsLeft.load();
+    while (left >= 0) {
+        if (left == 0)
+            return EAGAIN;
+        if (threadsLeft.compare_exchange_weak(left, left - 1))
+            break;
+    }
+    return real(thread, attributes, start, argument);
 }
 }

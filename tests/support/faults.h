@@ -2,7 +2,8 @@
 #include <QString>
 
 // Faults of the file system, injected into this process. A test program
-// linked with this library defines write, pwrite, pread and fcntl itself
+// linked with this library defines write, pwrite, pread, fcntl and
+// pthread_create itself
 // (and exports them, so that Qt's calls come here too); each call goes on to
 // the C library unless a fault is armed.
 namespace Faults {
@@ -17,6 +18,9 @@ void breakNextRewrite(int bytes);
 // is counted; empty: none.
 void refuseReadsIn(const QString& folder);
 int refusedReads();  // since the folder was set
+// After `started` more threads, the system refuses to start another (EAGAIN,
+// as when a process meets its limit); -1: threads start.
+void refuseThreadsAfter(int started);
 // Every fault disarmed.
 void reset();
 }

@@ -1,0 +1,60 @@
+#include "common/archive_scan.h"
+#include "common/ordered_work.h"
+#include "support/faults.h"
+#include "support/testsupport.h"
+#include <QtTest>
+#include <mutex>
+#include <thread>
+
+// Where the system gives fewer threads than asked (a process limit), the
+// work still ends whole, on the threads that did start.
+class TestRefusedThreads : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestSupport::resetSeams(); }
+
+    void started_data()
+    {
+        QTest::addColumn<int>("started");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+    }
+
+    void started()
+    {
+        if (std::thread::hardware_concurrency() < 2)
+            QSKIP("One core: the work runs on the calling thread alone.");
+        QFETCH(int, started);
+        Faults::refuseThreadsAfter(started);
+
+        // Every part of a split archive scan, once.
+        QList<int> visits(64, 0);
+        std::mutex mutex;
+        ArchiveScan::split(6400, 64, [&](int part, qint64 begin, qint64 end) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            QCOMPARE(end - begin, qint64(100));
+            ++visits[part];
+        });
+        QCOMPARE(visits, QList<int>(64, 1));
+
+        // Every block of an ordered work, in its order.
+        QList<int> taken;
+        const bool whole = OrderedWork::run(
+            40, [](int block) { return QByteArray::number(block * 7); },
+            [&taken](int block, QByteArray& bytes) {
+                if (bytes != QByteArray::number(block * 7))
+                    return false;
+                taken << block;
+                return true;
+            });
+        QVERIFY(whole);
+        QCOMPARE(taken.size(), 40);
+        for (int block = 0; block < 40; ++block)
+            QCOMPARE(taken.at(block), block);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRefusedThreads)
+#include "test_refused_threads.moc"
