@@ -98,6 +98,24 @@ private slots:
             QVERIFY2(seam.asInANormalRun(), seam.name);
         }
     }
+
+    void aWaitForADialogEndsWithItsTest()
+    {
+        // A test that failed before its dialog came: the next dialog is not
+        // taken by that test's wait.
+        bool taken = false;
+        TestSupport::onNextModal([&taken](QWidget* dialog) {
+            taken = true;
+            dialog->close();
+        });
+        TestSupport::resetSeams();
+        QTimer::singleShot(200, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        Messages::plain(nullptr, QStringLiteral("Prova"));
+        QVERIFY(!taken);
+    }
 };
 
 QTEST_MAIN(TestSeams)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -48,9 +49,26 @@ void ProgramFolder::installStore() const
     PasswordStore::writeTo(path(QStringLiteral("unins000.dll")), QStringLiteral("BRAVOMELOGRANO"));
 }
 
+namespace {
+// The waits for a dialog that has not come: a test that ends without its
+// dialog leaves none for the next test, whose dialog it would take with
+// references to the ended test's variables.
+QList<QPointer<QTimer>>& pendingWaits()
+{
+    static QList<QPointer<QTimer>> waits;
+    return waits;
+}
+const TestSeams::Reset dropPendingWaits([] {
+    for (const QPointer<QTimer>& wait : std::as_const(pendingWaits()))
+        delete wait.data();
+    pendingWaits().clear();
+});
+}
+
 void onNextModal(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;
+    pendingWaits() << timer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
         if (QWidget* w = QApplication::activeModalWidget()) {
