@@ -1,18 +1,20 @@
 #include "app/avvio.h"
-#include "common/guida.h"
-#include "base/look.h"
+
 #include "app/menu_registro.h"
-#include "base/misc.h"
-#include "base/modal_dialog.h"
-#include "base/regional.h"
 #include "app/shell.h"
 #include "app/splash.h"
 #include "app/windows.h"
+#include "base/look.h"
+#include "base/misc.h"
+#include "base/modal_dialog.h"
+#include "base/pictures.h"
+#include "base/regional.h"
 #include "common/clickable_label.h"
+#include "common/guida.h"
 #include "common/key_handler.h"
 #include "personnel/istruttori.h"
 #include "timetables/orari.h"
-#include "base/pictures.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QStyle>

@@ -1,14 +1,16 @@
 #include "app/cambia_password.h"
+
 #include "app/crypt.h"
-#include "base/look.h"
-#include "base/messages.h"
 #include "app/password.h"
 #include "app/password_store.h"
-#include "base/textrules.h"
 #include "app/windows.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/pictures.h"
+#include "base/textrules.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
-#include "base/pictures.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "app/crypt.h"
+
 #include <QVector>
+
 #include <cstdint>
 
 namespace {

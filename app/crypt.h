@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+
 #include <stdexcept>
 
 // The scrambler of the password store. Texts of at most 255 characters in

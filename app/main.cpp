@@ -1,6 +1,7 @@
 #include "app/shell.h"
 #include "app/windows.h"
 #include "base/desktop.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])

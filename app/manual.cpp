@@ -1,14 +1,17 @@
 #include "app/manual.h"
+
 #include "app/page_flow.h"
 #include "base/pictures.h"
 #include "daily/exp_turni.h"
 #include "personnel/exp_istruttori.h"
 #include "timetables/exp_orari.h"
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/help_texts.h"
+
 #include <QList>
 #include <QString>
 

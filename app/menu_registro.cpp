@@ -1,15 +1,17 @@
 #include "app/menu_registro.h"
+
 #include "app/avvio.h"
-#include "common/guida.h"
+#include "app/windows.h"
 #include "base/look.h"
 #include "base/messages.h"
+#include "base/pictures.h"
 #include "base/program.h"
 #include "base/textrules.h"
-#include "app/windows.h"
+#include "common/guida.h"
 #include "common/key_handler.h"
 #include "daily/turni.h"
 #include "weekly/settimanale.h"
-#include "base/pictures.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <tuple>
 #include <utility>
 

@@ -1,7 +1,9 @@
 #include "app/page_flow.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextOption>
+
 #include <algorithm>
 
 namespace {

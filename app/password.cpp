@@ -1,15 +1,17 @@
 #include "app/password.h"
+
 #include "app/avvio.h"
 #include "app/cambia_password.h"
-#include "base/look.h"
-#include "base/messages.h"
 #include "app/password_store.h"
 #include "app/shell.h"
-#include "base/textrules.h"
 #include "app/windows.h"
+#include "base/look.h"
+#include "base/messages.h"
+#include "base/pictures.h"
+#include "base/textrules.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
-#include "base/pictures.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>

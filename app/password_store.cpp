@@ -1,11 +1,14 @@
 #include "app/password_store.h"
+
 #include "app/crypt.h"
 #include "base/program.h"
 #include "base/whole_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,9 @@
 #include "app/shell.h"
+
 #include "app/avvio.h"
 #include "app/windows.h"
 #include "base/test_seams.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 

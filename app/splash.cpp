@@ -1,10 +1,12 @@
 #include "app/splash.h"
+
+#include "app/shell.h"
 #include "base/look.h"
 #include "base/misc.h"
-#include "app/shell.h"
+#include "base/pictures.h"
 #include "common/clickable_label.h"
 #include "common/text_link.h"
-#include "base/pictures.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>

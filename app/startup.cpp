@@ -1,9 +1,9 @@
-#include "app/windows.h"
 #include "app/avvio.h"
 #include "app/cambia_password.h"
 #include "app/menu_registro.h"
 #include "app/password.h"
 #include "app/shell.h"
+#include "app/windows.h"
 #include "base/regional.h"
 #include "base/window_events.h"
 #include "daily/turni.h"
@@ -12,9 +12,11 @@
 #include "timetables/orari.h"
 #include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+
 #include <iterator>
 
 TfrmPassword* frmPassword = nullptr;

@@ -1,4 +1,5 @@
 #include "base/control_text.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

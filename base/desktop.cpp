@@ -1,10 +1,12 @@
 #include "base/desktop.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
+
 #include <csignal>
 
 namespace {

@@ -1,7 +1,10 @@
 #include "base/file_dialog.h"
+
 #include "base/test_seams.h"
+
 #include <QFileDialog>
 #include <QRegularExpression>
+
 #include <deque>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "base/file_io.h"
+
 #include <cerrno>
 #include <unistd.h>
 

@@ -1,4 +1,5 @@
 #include "base/look.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -7,12 +8,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -1,6 +1,8 @@
 #include "base/messages.h"
+
 #include "base/modal_dialog.h"
 #include "base/test_seams.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QQueue>

@@ -1,5 +1,7 @@
 #include "base/misc.h"
+
 #include "base/test_seams.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QUrl>
+
 #include <functional>
 
 // Hands a web address, a mail link or a file to the desktop, which opens it

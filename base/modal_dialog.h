@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QPointer>
+
 #include <utility>
 
 // The one way the program runs a dialog modally: created for one use, owned

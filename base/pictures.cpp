@@ -1,4 +1,5 @@
 #include "base/pictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 

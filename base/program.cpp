@@ -1,5 +1,7 @@
 #include "base/program.h"
+
 #include "base/test_seams.h"
+
 #include <QCoreApplication>
 #include <QDir>
 

@@ -1,4 +1,5 @@
 #include "base/regional.h"
+
 #include <QLocale>
 
 namespace Regional {

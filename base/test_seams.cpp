@@ -1,4 +1,5 @@
 #include "base/test_seams.h"
+
 #include <utility>
 #include <vector>
 

@@ -1,7 +1,10 @@
 #include "base/whole_file.h"
+
 #include "base/file_io.h"
+
 #include <QFile>
 #include <QRandomGenerator>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 #include "base/window_events.h"
+
 #include <QEvent>
 #include <QWidget>
 

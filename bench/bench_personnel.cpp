@@ -17,7 +17,6 @@
 // listed lines. The file is read once before timing, so all of them read it
 // from the same warm cache; they take turns, so that a machine whose speed
 // drifts slows them alike.
-#include "support.h"
 #include "base/program.h"
 #include "common/archive_file.h"
 #include "common/list_search.h"
@@ -25,10 +24,13 @@
 #include "personnel/da_rinnovare.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/trova_istruttori.h"
+#include "support.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>

@@ -22,25 +22,27 @@
 // The median of each figure is printed. The contenders take turns within a
 // round, so that a machine whose speed drifts slows them alike; every file is
 // read once before timing, so all of them read from the same warm cache.
-#include "support.h"
 #include "base/messages.h"
 #include "base/program.h"
 #include "common/export_window.h"
 #include "common/list_search.h"
 #include "common/record.h"
+#include "support.h"
 #include "timetables/exp_orari.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <sqlite3.h>
+#include <string>
 
 using namespace Bench;
 

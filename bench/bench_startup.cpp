@@ -12,7 +12,6 @@
 // drifts slows them alike; the ratio is taken pair by pair. The program is
 // watched as any X client is, through the server's map notifications on the
 // root window: it carries no hook of its own for this.
-#include <xcb/xcb.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 

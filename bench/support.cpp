@@ -1,13 +1,16 @@
 #include "support.h"
+
 #include "base/textrules.h"
 #include "common/archive_scan.h"
 #include "common/list_search.h"
 #include "common/record.h"
 #include "timetables/orari_record.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>

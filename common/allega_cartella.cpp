@@ -1,12 +1,14 @@
 #include "common/allega_cartella.h"
+
 #include "base/file_dialog.h"
 #include "base/look.h"
 #include "base/misc.h"
 #include "base/modal_dialog.h"
+#include "base/pictures.h"
 #include "base/textrules.h"
 #include "common/clickable_label.h"
 #include "common/key_handler.h"
-#include "base/pictures.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>

@@ -1,7 +1,10 @@
 #include "common/archive_file.h"
+
 #include "base/file_io.h"
 #include "base/test_seams.h"
+
 #include <QFile>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>

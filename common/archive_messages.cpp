@@ -1,4 +1,5 @@
 #include "common/archive_messages.h"
+
 #include "base/messages.h"
 
 namespace ArchiveMessages {

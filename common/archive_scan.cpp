@@ -1,5 +1,7 @@
 #include "common/archive_scan.h"
+
 #include "base/test_seams.h"
+
 #include <atomic>
 #include <exception>
 #include <system_error>

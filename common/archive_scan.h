@@ -1,6 +1,8 @@
 #pragma once
 #include "common/archive_file.h"
+
 #include <QByteArray>
+
 #include <algorithm>
 #include <functional>
 

@@ -1,9 +1,11 @@
 #include "common/calendario.h"
+
 #include "base/look.h"
 #include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/regional.h"
 #include "common/key_handler.h"
+
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <utility>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "common/clickable_label.h"
+
 #include "base/look.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>

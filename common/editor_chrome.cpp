@@ -1,9 +1,11 @@
 #include "common/editor_chrome.h"
+
 #include "base/look.h"
+#include "base/pictures.h"
 #include "base/window_events.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
-#include "base/pictures.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace {

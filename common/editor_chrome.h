@@ -1,12 +1,14 @@
 #pragma once
 #include "common/record_cycle.h"
 #include "common/status_hints.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 class QComboBox;

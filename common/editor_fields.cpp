@@ -1,4 +1,5 @@
 #include "common/editor_fields.h"
+
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/textrules.h"
@@ -7,9 +8,11 @@
 #include "common/key_handler.h"
 #include "common/record_schema.h"
 #include "common/status_hints.h"
+
 #include <QApplication>
-#include <QFontMetrics>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +20,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QFocusEvent>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "common/help_texts.h"
 #include "common/record.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <type_traits>
 

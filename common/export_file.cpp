@@ -1,6 +1,8 @@
 #include "common/export_file.h"
+
 #include "base/textrules.h"
 #include "common/fixed_text.h"
+
 #include <algorithm>
 
 namespace ExportFile {

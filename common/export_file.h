@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 // The file of the three exports: one line of HTML with the header that

@@ -1,7 +1,9 @@
 #include "common/export_model.h"
+
 #include "common/archive_file.h"
 #include "common/archive_scan.h"
 #include "common/export_file.h"
+
 #include <limits>
 
 ExportModel::ExportModel(ExportDescription description, QObject* parent)

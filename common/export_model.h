@@ -1,6 +1,7 @@
 #pragma once
 #include "common/export_description.h"
 #include "common/packed_records.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 

@@ -1,38 +1,41 @@
 #include "common/export_window.h"
-#include "common/guida.h"
+
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/misc.h"
+#include "base/pictures.h"
 #include "base/program.h"
-#include "base/window_events.h"
 #include "base/textrules.h"
+#include "base/whole_file.h"
+#include "base/window_events.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/export_file.h"
 #include "common/export_model.h"
 #include "common/fixed_text.h"
+#include "common/guida.h"
 #include "common/ordered_work.h"
-#include "base/pictures.h"
-#include "base/whole_file.h"
+
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
 #include <QProgressDialog>
+#include <QStringBuilder>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
-#include <QStringBuilder>
-#include <QVarLengthArray>
 #include <QVBoxLayout>
+#include <QVarLengthArray>
+
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <atomic>
 
 namespace {
 const QColor kLightGrey(0xD3, 0xD3, 0xD3);

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/export_description.h"
 #include "common/status_hints.h"
+
 #include <QString>
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "common/field_binding.h"
+
 #include "base/control_text.h"
+
 #include <QLabel>
 #include <QWidget>
 

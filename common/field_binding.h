@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record.h"
+
 #include <QVector>
 
 class QWidget;

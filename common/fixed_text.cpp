@@ -1,7 +1,10 @@
 #include "common/fixed_text.h"
+
 #include "base/textrules.h"
+
 #include <QHash>
 #include <QStringDecoder>
+
 #include <array>
 #include <cstring>
 

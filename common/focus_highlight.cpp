@@ -1,4 +1,5 @@
 #include "common/focus_highlight.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>

@@ -1,12 +1,14 @@
 #include "common/guida.h"
-#include "common/key_handler.h"
+
 #include "base/look.h"
 #include "base/misc.h"
 #include "base/modal_dialog.h"
+#include "base/pictures.h"
 #include "base/program.h"
 #include "common/clickable_label.h"
+#include "common/key_handler.h"
 #include "common/text_link.h"
-#include "base/pictures.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,5 +1,7 @@
 #include "common/key_handler.h"
+
 #include "base/textrules.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace {

@@ -1,7 +1,10 @@
 #include "common/list_line.h"
+
 #include "base/textrules.h"
 #include "common/fixed_text.h"
+
 #include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "common/list_merge.h"
+
 #include "common/archive_scan.h"
+
 #include <algorithm>
 
 namespace ListSearch {

@@ -1,7 +1,9 @@
 #pragma once
 #include "common/list_order.h"
+
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 // The merge of a search's parts: each part's lines sorted by the thread that

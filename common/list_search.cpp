@@ -1,8 +1,10 @@
 #include "common/list_search.h"
+
 #include "base/textrules.h"
 #include "common/archive_file.h"
 #include "common/archive_scan.h"
 #include "common/list_merge.h"
+
 #include <vector>
 
 namespace ListSearch {

@@ -2,9 +2,11 @@
 #include "common/list_line.h"
 #include "common/list_order.h"
 #include "common/record.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <limits>
 

@@ -1,14 +1,16 @@
 #include "common/list_window.h"
+
 #include "base/control_text.h"
 #include "base/look.h"
 #include "base/messages.h"
+#include "base/pictures.h"
 #include "base/textrules.h"
 #include "base/window_events.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
-#include "base/pictures.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
 #include <limits>
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/list_search.h"
+
 #include <QObject>
 #include <QStringList>
 

@@ -1,4 +1,5 @@
 #include "common/ordered_work.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <exception>

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+
 #include <functional>
 
 // Work cut into blocks that threads make ahead while the calling thread

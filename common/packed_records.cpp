@@ -1,4 +1,5 @@
 #include "common/packed_records.h"
+
 #include <algorithm>
 #include <cstring>
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "common/record.h"
+
 #include <QByteArray>
+
 #include <vector>
 
 // Records kept in memory without the padding of the file: of each field its

@@ -1,6 +1,9 @@
 #include "common/record.h"
+
 #include "common/fixed_text.h"
+
 #include <QtGlobal>
+
 #include <cstring>
 
 Record::Record(const RecordSchema& schema) : schema_(&schema), bytes_(schema.size(), '\0') {}

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record_schema.h"
+
 #include <QByteArray>
 #include <QString>
 

@@ -1,8 +1,10 @@
 #include "common/record_cycle.h"
+
 #include "base/messages.h"
 #include "base/textrules.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
+
 #include <QLabel>
 #include <QWidget>
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "common/field_binding.h"
 #include "common/record.h"
+
 #include <QObject>
+
 #include <functional>
 
 class QLabel;

@@ -1,9 +1,11 @@
 #include "common/status_hints.h"
+
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
+
 #include <functional>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "common/text_link.h"
+
 #include "base/look.h"
 #include "common/clickable_label.h"
 

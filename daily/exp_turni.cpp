@@ -1,8 +1,10 @@
 #include "daily/exp_turni.h"
+
 #include "base/textrules.h"
 #include "common/export_window.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
+
 #include <QLabel>
 
 HelpTexts::Topic TfrmExpTurni::help()

@@ -1,4 +1,5 @@
 #include "daily/stampa_turno.h"
+
 #include "reports/memo_tables.h"
 #include "reports/report_templates.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/record_print.h"
+
 #include <QDialog>
 
 // Print and preview of the daily table shown by their owner, the daily editor.

@@ -1,4 +1,5 @@
 #include "daily/trova_turni.h"
+
 #include "base/look.h"
 #include "base/modal_dialog.h"
 #include "common/list_window.h"
@@ -6,6 +7,7 @@
 #include "daily/turni.h"
 #include "daily/turni_record.h"
 #include "reports/list_report.h"
+
 #include <QLabel>
 
 ListDescription TfrmTrovaTurni::description(const TfrmTurni* editor)

@@ -1,18 +1,20 @@
 #include "daily/turni.h"
+
+#include "base/modal_dialog.h"
+#include "base/pictures.h"
+#include "base/textrules.h"
 #include "common/allega_cartella.h"
 #include "common/calendario.h"
-#include "common/guida.h"
-#include "base/modal_dialog.h"
-#include "base/textrules.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
+#include "common/guida.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
 #include "daily/exp_turni.h"
 #include "daily/stampa_turno.h"
 #include "daily/trova_turni.h"
 #include "daily/turni_record.h"
-#include "base/pictures.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

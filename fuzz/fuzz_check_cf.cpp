@@ -4,6 +4,7 @@
 #include "base/textrules.h"
 #include "fuzz/fuzz_input.h"
 #include "personnel/identifier_checks.h"
+
 #include <cstdio>
 #include <cstdlib>
 

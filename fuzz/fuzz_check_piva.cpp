@@ -2,6 +2,7 @@
 // is the Luhn check digit of the first ten), and the office lookup.
 #include "fuzz/fuzz_input.h"
 #include "personnel/identifier_checks.h"
+
 #include <cstdio>
 #include <cstdlib>
 

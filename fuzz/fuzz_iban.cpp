@@ -3,6 +3,7 @@
 // and ChangeAlpha never fail.
 #include "fuzz/fuzz_input.h"
 #include "personnel/identifier_checks.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <gmp.h>

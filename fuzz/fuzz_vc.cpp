@@ -2,6 +2,7 @@
 // characters; CardType names a type only for the values 1 to 4.
 #include "fuzz/fuzz_input.h"
 #include "personnel/identifier_checks.h"
+
 #include <cstdio>
 #include <cstdlib>
 

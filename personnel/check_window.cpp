@@ -1,8 +1,10 @@
 #include "personnel/check_window.h"
+
 #include "base/look.h"
 #include "base/pictures.h"
 #include "base/regional.h"
 #include "base/window_events.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>

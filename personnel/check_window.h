@@ -1,8 +1,10 @@
 #pragma once
 #include "base/messages.h"
 #include "common/key_handler.h"
+
 #include <QSize>
 #include <QString>
+
 #include <functional>
 
 class QDialog;

@@ -1,4 +1,5 @@
 #include "personnel/contract_date.h"
+
 #include "base/program.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "personnel/da_rinnovare.h"
+
 #include "base/look.h"
 #include "base/modal_dialog.h"
 #include "base/program.h"

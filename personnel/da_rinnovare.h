@@ -1,6 +1,8 @@
 #pragma once
 #include "common/list_search.h"
+
 #include <QDialog>
+
 #include <memory>
 
 class ListWindow;

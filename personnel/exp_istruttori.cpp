@@ -1,4 +1,5 @@
 #include "personnel/exp_istruttori.h"
+
 #include "base/modal_dialog.h"
 #include "common/export_window.h"
 #include "personnel/istruttori_record.h"

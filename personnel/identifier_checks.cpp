@@ -1,5 +1,7 @@
 #include "personnel/identifier_checks.h"
+
 #include "base/textrules.h"
+
 #include <QVarLengthArray>
 
 namespace {

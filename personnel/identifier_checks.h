@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+
 #include <array>
 
 // The checks of the identifiers on a worker's card: Italian VAT number and tax

@@ -1,4 +1,5 @@
 #include "personnel/identifier_dialogs.h"
+
 #include "base/textrules.h"
 #include "personnel/identifier_checks.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/modal_dialog.h"
 #include "personnel/check_window.h"
+
 #include <QDialog>
 #include <QLineEdit>
 

@@ -1,4 +1,5 @@
 #include "personnel/istruttori.h"
+
 #include "base/control_text.h"
 #include "base/look.h"
 #include "base/messages.h"
@@ -23,6 +24,7 @@
 #include "personnel/stampa_istruttore.h"
 #include "personnel/trova_istruttori.h"
 #include "personnel/worker_card.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

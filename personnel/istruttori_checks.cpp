@@ -1,4 +1,5 @@
 #include "personnel/istruttori_checks.h"
+
 #include "base/textrules.h"
 #include "personnel/contract_date.h"
 

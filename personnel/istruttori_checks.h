@@ -1,6 +1,8 @@
 #pragma once
 #include "base/messages.h"
+
 #include <QString>
+
 #include <optional>
 
 // The checks that a worker card must pass before it is saved, in their order.

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record_schema.h"
+
 #include <QString>
 
 // One worker card of the personnel register "Dipendenti.pro". The field order

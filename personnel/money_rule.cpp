@@ -1,6 +1,8 @@
 #include "personnel/money_rule.h"
+
 #include "base/regional.h"
 #include "base/textrules.h"
+
 #include <cmath>
 
 double Rounder(double x, int d)

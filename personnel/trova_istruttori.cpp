@@ -1,4 +1,5 @@
 #include "personnel/trova_istruttori.h"
+
 #include "base/control_text.h"
 #include "base/look.h"
 #include "base/modal_dialog.h"
@@ -8,6 +9,7 @@
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card.h"
 #include "reports/list_report.h"
+
 #include <QLabel>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "personnel/worker_card.h"
+
 #include "base/program.h"
 #include "personnel/istruttori_record.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record.h"
+
 #include <QString>
 
 // What the personnel windows say of a worker card beyond its fields.

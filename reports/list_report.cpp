@@ -1,4 +1,5 @@
 #include "reports/list_report.h"
+
 #include "base/messages.h"
 #include "base/program.h"
 #include "base/regional.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/report.h"
+
 #include <QString>
 #include <QStringList>
 

@@ -1,4 +1,5 @@
 #include "reports/memo_tables.h"
+
 #include "base/textrules.h"
 
 namespace MemoTables {

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/record_print.h"
+
 #include <QList>
 
 // What each one-record print puts into the memos of its template, in the

@@ -1,14 +1,16 @@
 #include "reports/record_print.h"
+
 #include "base/control_text.h"
 #include "base/look.h"
 #include "base/messages.h"
+#include "base/pictures.h"
 #include "base/program.h"
 #include "base/regional.h"
 #include "base/test_seams.h"
 #include "base/textrules.h"
 #include "common/key_handler.h"
 #include "reports/report_printer.h"
-#include "base/pictures.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>

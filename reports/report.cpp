@@ -1,8 +1,10 @@
 #include "reports/report.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 

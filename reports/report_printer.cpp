@@ -1,7 +1,9 @@
 #include "reports/report_printer.h"
+
+#include "base/modal_dialog.h"
 #include "base/test_seams.h"
 #include "reports/report.h"
-#include "base/modal_dialog.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>
+
 #include <algorithm>
 
 namespace ReportPrinter {

@@ -1,4 +1,5 @@
 #include "reports/report_templates.h"
+
 #include "base/textrules.h"
 
 namespace ReportTemplates {

@@ -1,4 +1,5 @@
 #include "timetables/exp_orari.h"
+
 #include "base/program.h"
 #include "common/export_window.h"
 #include "timetables/orari_record.h"

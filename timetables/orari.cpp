@@ -1,21 +1,23 @@
 #include "timetables/orari.h"
-#include "common/allega_cartella.h"
-#include "common/guida.h"
+
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/modal_dialog.h"
+#include "base/pictures.h"
 #include "base/program.h"
 #include "base/textrules.h"
+#include "common/allega_cartella.h"
 #include "common/editor_chrome.h"
 #include "common/editor_fields.h"
 #include "common/focus_highlight.h"
+#include "common/guida.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
 #include "timetables/exp_orari.h"
-#include "timetables/stampa_orario.h"
 #include "timetables/orari_record.h"
+#include "timetables/stampa_orario.h"
 #include "timetables/trova_orari.h"
-#include "base/pictures.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

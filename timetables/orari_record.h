@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record_schema.h"
+
 #include <QString>
 
 // One timetable scheme of "Orari.pro".

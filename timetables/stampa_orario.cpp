@@ -1,4 +1,5 @@
 #include "timetables/stampa_orario.h"
+
 #include "base/modal_dialog.h"
 #include "reports/memo_tables.h"
 #include "reports/report_templates.h"

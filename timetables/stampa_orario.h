@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/record_print.h"
+
 #include <QDialog>
 
 // Prints the timetable scheme shown by its owner, the timetable editor, on

@@ -1,12 +1,14 @@
 #include "timetables/trova_orari.h"
-#include "base/program.h"
+
 #include "base/look.h"
 #include "base/modal_dialog.h"
+#include "base/program.h"
+#include "base/textrules.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
-#include "timetables/orari_record.h"
 #include "reports/list_report.h"
-#include "base/textrules.h"
+#include "timetables/orari_record.h"
+
 #include <QLabel>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "weekly/settimanale.h"
-#include "base/pictures.h"
+
 #include "base/modal_dialog.h"
+#include "base/pictures.h"
 #include "base/textrules.h"
 #include "common/allega_cartella.h"
 #include "common/calendario.h"
@@ -12,6 +13,7 @@
 #include "weekly/settimanale_record.h"
 #include "weekly/stampa_set.h"
 #include "weekly/trova_set.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "weekly/stampa_set.h"
+
 #include "reports/memo_tables.h"
 #include "reports/report_templates.h"
 

@@ -1,4 +1,5 @@
 #include "weekly/trova_set.h"
+
 #include "base/look.h"
 #include "base/modal_dialog.h"
 #include "common/list_window.h"
@@ -6,6 +7,7 @@
 #include "reports/list_report.h"
 #include "weekly/settimanale.h"
 #include "weekly/settimanale_record.h"
+
 #include <QLabel>
 
 ListDescription TfrmTrovaSet::description(const TfrmSettimanale* editor)

@@ -3,6 +3,7 @@
 // "Guida.pdf" made from the help texts.
 #include "app/manual.h"
 #include "app/password_store.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>

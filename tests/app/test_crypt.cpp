@@ -1,5 +1,6 @@
 #include "app/crypt.h"
 #include "support/testsupport.h"
+
 #include <QRandomGenerator>
 #include <QtTest>
 

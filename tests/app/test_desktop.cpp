@@ -17,11 +17,12 @@
 #include "common/clickable_label.h"
 #include "daily/turni.h"
 #include "personnel/istruttori.h"
-#include "timetables/orari_record.h"
-#include "timetables/orari.h"
-#include "weekly/settimanale.h"
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
+#include "timetables/orari.h"
+#include "timetables/orari_record.h"
+#include "weekly/settimanale.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCalendarWidget>

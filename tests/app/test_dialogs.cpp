@@ -1,20 +1,21 @@
 // The shared dialogs of the shell: date picker, attachments dialog, and the
 // shell opener's targets of the callers built here.
-#include "common/allega_cartella.h"
-#include "common/calendario.h"
+#include "app/windows.h"
 #include "base/file_dialog.h"
-#include "common/guida.h"
 #include "base/misc.h"
 #include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/regional.h"
-#include "app/windows.h"
+#include "common/allega_cartella.h"
+#include "common/calendario.h"
 #include "common/clickable_label.h"
+#include "common/guida.h"
 #include "daily/turni.h"
 #include "personnel/istruttori.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
 #include "weekly/settimanale.h"
+
 #include <QCalendarWidget>
 #include <QDir>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <optional>
 
 namespace {

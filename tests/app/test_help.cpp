@@ -1,13 +1,14 @@
 // The help window, the help texts of the menus and the PDF manual.
-#include "common/guida.h"
-#include "common/help_texts.h"
 #include "app/manual.h"
 #include "app/menu_registro.h"
 #include "base/misc.h"
 #include "base/program.h"
 #include "base/regional.h"
 #include "common/clickable_label.h"
+#include "common/guida.h"
+#include "common/help_texts.h"
 #include "support/testsupport.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,21 +1,22 @@
 #include "app/avvio.h"
 #include "app/cambia_password.h"
+#include "app/crypt.h"
 #include "app/menu_registro.h"
-#include "base/desktop.h"
-#include "base/messages.h"
 #include "app/password.h"
 #include "app/password_store.h"
-#include "base/program.h"
-#include "base/regional.h"
-#include "app/crypt.h"
 #include "app/shell.h"
 #include "app/windows.h"
+#include "base/desktop.h"
+#include "base/messages.h"
+#include "base/program.h"
+#include "base/regional.h"
 #include "daily/turni.h"
 #include "personnel/istruttori.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
 #include "weekly/settimanale.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>

@@ -12,8 +12,10 @@
 #include "common/record.h"
 #include "support/faults.h"
 #include "timetables/orari_record.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
 #include <cerrno>
 #include <cstdio>
 

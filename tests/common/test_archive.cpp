@@ -4,9 +4,11 @@
 #include "support/faults.h"
 #include "support/testsupport.h"
 #include "timetables/orari_record.h"
+
 #include <QProcess>
 #include <QSet>
 #include <QtTest>
+
 #include <cerrno>
 
 namespace {

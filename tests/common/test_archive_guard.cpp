@@ -20,10 +20,12 @@
 #include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
 #include "weekly/trova_set.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QTableView>
 #include <QtTest>
+
 #include <limits>
 #include <memory>
 #include <vector>

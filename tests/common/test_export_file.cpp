@@ -1,5 +1,6 @@
 #include "common/export_file.h"
 #include "support/testsupport.h"
+
 #include <QtTest>
 
 class TestExportFile : public QObject {

@@ -1,5 +1,6 @@
 #include "common/key_handler.h"
 #include "support/testsupport.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>

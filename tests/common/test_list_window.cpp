@@ -5,6 +5,7 @@
 #include "support/testsupport.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
+
 #include <QRandomGenerator>
 #include <QtTest>
 

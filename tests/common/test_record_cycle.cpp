@@ -1,6 +1,7 @@
 #include "base/messages.h"
 #include "common/record_cycle.h"
 #include "support/testsupport.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>

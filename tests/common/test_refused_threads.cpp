@@ -2,7 +2,9 @@
 #include "common/ordered_work.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
+
 #include <QtTest>
+
 #include <mutex>
 #include <thread>
 

@@ -5,8 +5,10 @@
 #include "reports/record_print.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
+
 #include <QTimer>
 #include <QtTest>
+
 #include <cerrno>
 #include <functional>
 

@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 #include "weekly/settimanale.h"
 #include "weekly/settimanale_record.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>

@@ -1,21 +1,22 @@
 #include "app/avvio.h"
-#include "common/calendario.h"
 #include "app/menu_registro.h"
+#include "app/windows.h"
 #include "base/messages.h"
 #include "base/program.h"
-#include "app/windows.h"
+#include "common/calendario.h"
 #include "common/record.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
 #include "reports/report_printer.h"
-#include "timetables/orari_record.h"
 #include "support/testsupport.h"
+#include "timetables/orari_record.h"
+
 #include <QCalendarWidget>
-#include <QListWidget>
-#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 

@@ -9,6 +9,7 @@
 #include "personnel/istruttori_record.h"
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -5,6 +5,7 @@
 #include "personnel/exp_istruttori.h"
 #include "personnel/istruttori_record.h"
 #include "support/testsupport.h"
+
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>

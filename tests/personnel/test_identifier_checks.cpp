@@ -1,5 +1,6 @@
 #include "personnel/identifier_checks.h"
 #include "support/testsupport.h"
+
 #include <QSet>
 #include <QtTest>
 

@@ -1,10 +1,12 @@
 #include "base/messages.h"
 #include "personnel/identifier_dialogs.h"
 #include "support/testsupport.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
 #include <memory>
 
 using Messages::Kind;

@@ -11,6 +11,7 @@
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card_fixture.h"
 #include "support/testsupport.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>

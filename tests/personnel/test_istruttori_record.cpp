@@ -1,6 +1,7 @@
 #include "common/record.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card_fixture.h"
+
 #include <QtTest>
 
 using WorkerCardFixture::Text;

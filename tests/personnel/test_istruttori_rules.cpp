@@ -2,6 +2,7 @@
 #include "personnel/contract_date.h"
 #include "personnel/money_rule.h"
 #include "support/testsupport.h"
+
 #include <QtTest>
 
 class TestIstruttoriRules : public QObject {

@@ -8,10 +8,12 @@
 #include "reports/record_print.h"
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
+
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
+
 #include <optional>
 
 // The worker card printed from the personnel editor: one portrait page of

@@ -7,6 +7,7 @@
 #include "personnel/trova_istruttori.h"
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/testsupport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>

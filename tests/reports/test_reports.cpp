@@ -6,8 +6,9 @@
 #include "reports/record_print.h"
 #include "reports/report_printer.h"
 #include "reports/report_templates.h"
-#include "timetables/stampa_orario.h"
 #include "support/testsupport.h"
+#include "timetables/stampa_orario.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+
 #include <memory>
 
 namespace {

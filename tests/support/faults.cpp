@@ -1,8 +1,11 @@
 #include "support/faults.h"
+
 #include "base/test_seams.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>

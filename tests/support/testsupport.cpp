@@ -1,4 +1,5 @@
 #include "support/testsupport.h"
+
 #include "app/menu_registro.h"
 #include "app/password_store.h"
 #include "app/windows.h"
@@ -10,23 +11,25 @@
 #include "daily/turni.h"
 #include "timetables/orari_record.h"
 #include "weekly/settimanale.h"
+
 #include <QApplication>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QEnterEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
+
 #include <sys/resource.h>
 #include <unistd.h>
 

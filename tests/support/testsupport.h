@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record.h"
+
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -7,6 +8,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
+
 #include <functional>
 
 class QListWidget;

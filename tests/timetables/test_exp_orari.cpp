@@ -8,6 +8,7 @@
 #include "timetables/exp_orari.h"
 #include "timetables/orari.h"
 #include "timetables/orari_record.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
 #include <optional>
 
 using TestSupport::Fields;

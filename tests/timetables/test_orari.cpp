@@ -1,8 +1,8 @@
 #include "app/avvio.h"
+#include "app/windows.h"
 #include "base/desktop.h"
 #include "base/messages.h"
 #include "base/program.h"
-#include "app/windows.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/record.h"
@@ -10,6 +10,7 @@
 #include "support/testsupport.h"
 #include "timetables/orari.h"
 #include "timetables/orari_record.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>

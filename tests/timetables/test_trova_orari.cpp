@@ -1,18 +1,19 @@
+#include "app/windows.h"
 #include "base/messages.h"
 #include "base/program.h"
 #include "base/textrules.h"
-#include "app/windows.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
 #include "common/list_window.h"
 #include "common/record.h"
-#include "reports/report_printer.h"
 #include "daily/turni.h"
+#include "reports/report_printer.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>

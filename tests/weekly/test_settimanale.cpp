@@ -12,6 +12,7 @@
 #include "timetables/orari_record.h"
 #include "weekly/settimanale.h"
 #include "weekly/settimanale_record.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
