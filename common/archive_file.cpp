@@ -20,7 +20,7 @@ bool locksRefused(int error) { return error == ENOLCK || error == EOPNOTSUPP || 
 qint64 memoryForTests = 0;
 const TestSeams::Reset resetMemory([] { memoryForTests = 0; });
 
-// The machine's memory: more than a window could ever hold.
+// The machine's physical memory.
 qint64 memory()
 {
     if (memoryForTests > 0)
@@ -110,8 +110,10 @@ void ArchiveFile::setMemoryForTests(qint64 bytes) { memoryForTests = bytes; }
 
 qint64 ArchiveFile::countToHold(qint64 bytesPerRecord, qint64 most) const
 {
+    // Half the machine at the most: the estimate is a least cost, and the
+    // system, the program and the other programs keep the other half.
     const qint64 n = count();
-    if (n > most || n > memory() / std::max<qint64>(bytesPerRecord, 1)) {
+    if (n > most || n > memory() / 2 / std::max<qint64>(bytesPerRecord, 1)) {
         errno = ENOMEM;
         fail("more records than a window can hold");
     }

@@ -180,6 +180,42 @@ private slots:
         }
         QCOMPARE(Faults::refusedReads(), 0);
     }
+
+    // The guard keeps half of the machine's memory: the 34.6 GB timetable
+    // archive on a machine of 4 GiB, whose lines would take nearly all of
+    // it, is refused unread; a list of a small part of the machine is not.
+    void halfTheMachine_data()
+    {
+        // clang-format off
+        QTest::addColumn<qint64>("memory");
+        QTest::addColumn<qint64>("records");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("34.6 GB on 4 GiB") << (qint64(4) << 30) << qint64(34600000000) / TSchedaOrario.size() << true;
+        QTest::newRow("2,000 schemes on 8 MiB") << qint64(8 << 20) << qint64(2000) << false;
+        // clang-format on
+    }
+    void halfTheMachine()
+    {
+        QFETCH(qint64, memory);
+        QFETCH(qint64, records);
+        QFETCH(bool, refused);
+        ArchiveFile::setMemoryForTests(memory);
+        TestSupport::ProgramFolder folder;
+        if (!TestSupport::sparseFile(folder.path(QStringLiteral("Orari.pro")), records * TSchedaOrario.size()))
+            QSKIP("the file system holds no file this large");
+        if (refused)
+            Faults::refuseReadsIn(folder.path());
+        TfrmTrovaOrari w(frmOrari);
+        w.list().btnCercaClick();
+        if (refused) {
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown()[0].text, kAccessError);
+            QCOMPARE(Faults::refusedReads(), 0);
+        } else {
+            QVERIFY(Messages::shown().isEmpty());
+            QCOMPARE(w.list().lines().size(), records);
+        }
+    }
 };
 
 QTEST_MAIN(TestArchiveGuard)
