@@ -404,17 +404,27 @@ void ListWindow::btnCercaClick()
 
 void ListWindow::fill()
 {
-    // A list without criteria stops filling silently on a failure, keeping
-    // what it listed before.
+    // A list without criteria that fails keeps what it listed before, and
+    // reports the failure as a search does, once the window is on screen.
     QStringList lines;
+    bool failed = false;
     try {
         WaitCursor wait;
         ListSearch::search(description_, QStringList(), lines);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // an archive error, or no memory for the list
+        failed = true;
     }
     lines_ = lines;
     showLines();
     txtTrova_->setFocus(Qt::OtherFocusReason);
+    if (failed)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (form_->isVisible())
+                    Messages::plain(form_, ArchiveMessages::accessError());
+            },
+            Qt::QueuedConnection);
 }
 
 void ListWindow::showLines()

@@ -11,6 +11,7 @@
 #include "personnel/da_rinnovare.h"
 #include "personnel/exp_istruttori.h"
 #include "personnel/istruttori.h"
+#include "personnel/istruttori_record.h"
 #include "personnel/trova_istruttori.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
@@ -22,17 +23,20 @@
 #include "weekly/trova_set.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QTableView>
 #include <QtTest>
 
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 // Archives whose records a window could not hold, of each of the four record
 // sizes: every finder, list and export refuses them with the access error
-// before it reads a byte, instead of filling the memory.
+// before it reads a byte, instead of filling the memory. And registers that
+// cannot be read, which each of them reports with the same error.
 
 namespace {
 // A million records (3.8 to 5.8 GB, taking no room) on a machine of 32 MiB:
@@ -121,15 +125,13 @@ private slots:
 
         for (const auto& [form, list] : windows.lists) {
             Messages::clearShown();
-            if (list->lblMemory()) {  // a finder: the search
+            if (list->lblMemory())  // a finder: the search
                 list->btnCercaClick();
-                QCOMPARE(Messages::shown().size(), 1);
-                QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Plain);
-                QCOMPARE(Messages::shown()[0].text, kAccessError);
-            } else {  // the expiring-contracts list, filled silently as it shows
+            else  // the expiring-contracts list, filled as it shows
                 form->show();
-                QVERIFY(Messages::shown().isEmpty());
-            }
+            QTRY_COMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Plain);
+            QCOMPARE(Messages::shown()[0].text, kAccessError);
             QVERIFY(list->lines().isEmpty());
             QVERIFY_THROWS_EXCEPTION(ArchiveError, ListSearch::forEachEqual(list->description(), QString(),
                                                                             [](const Record&, qint64) {}));
@@ -215,6 +217,59 @@ private slots:
             QVERIFY(Messages::shown().isEmpty());
             QCOMPARE(w.list().lines().size(), records);
         }
+    }
+
+    // A personnel register that cannot be read to its end: the worker
+    // finder, the expiring-contracts list and the export each report the
+    // access error.
+    void unreadableRegister_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("8 TiB") << "huge";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("no permission to read") << "unreadable";
+        QTest::newRow("a read error after 40 MB") << "read error";
+        // clang-format on
+    }
+    void unreadableRegister()
+    {
+        QFETCH(QString, kind);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Dipendenti.pro"));
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("huge") && !TestSupport::sparseFile(path, qint64(8) << 40))
+            QSKIP("the file system holds no file this large");
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        if (kind == QLatin1String("unreadable")) {
+            if (!TestSupport::permissionsApply())
+                QSKIP("file permissions do not bind this user");
+            QVERIFY(TestSupport::sparseFile(path, 1000 * TSchedaLavoratore.size()));
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        }
+        if (kind == QLatin1String("read error")) {
+            QVERIFY(TestSupport::sparseFile(path, 20000 * TSchedaLavoratore.size()));
+            Faults::refuseReadsIn(folder.path(), 40000000);
+        }
+
+        TfrmTrovaIstruttori finder(frmIstruttori);
+        finder.list().btnCercaClick();
+        TfrmDaRinnovare expiring(frmIstruttori);
+        expiring.show();
+        QTRY_COMPARE(Messages::shown().size(), 2);
+        TfrmExpIstruttori exp(frmIstruttori);
+        exp.show();
+        exp.window().exportFile();
+        QCOMPARE(Messages::shown().size(), 3);
+        for (const Messages::Shown& shown : Messages::shown()) {
+            QCOMPARE(shown.kind, Messages::Kind::Plain);
+            QCOMPARE(shown.text, kAccessError);
+        }
+        QVERIFY(!QFile::exists(exp.window().filePath()));
     }
 };
 

@@ -25,6 +25,7 @@ std::mutex folderMutex;
 QByteArray folderPrefix;  // with a trailing slash; empty: not armed
 QByteArray readsPrefix;   // the same for refused reads
 std::atomic<int> readsRefused{0};
+std::atomic<qint64> readsLeft{0};  // bytes read there before the refusals
 std::atomic<int> threadsLeft{-1};  // -1: not armed
 
 template <typename F>
@@ -63,11 +64,12 @@ void fullFolder(const QString& folder)
     folderPrefix = prefixOf(folder);
 }
 
-void refuseReadsIn(const QString& folder)
+void refuseReadsIn(const QString& folder, qint64 after)
 {
     std::lock_guard<std::mutex> guard(folderMutex);
     readsPrefix = prefixOf(folder);
     readsRefused = 0;
+    readsLeft = after;
 }
 
 int refusedReads() { return readsRefused; }
@@ -118,9 +120,15 @@ ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
 {
     static const auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
     if (inFolder(fd, readsPrefix)) {
-        ++readsRefused;
-        errno = EIO;
-        return -1;
+        if (readsLeft.load() <= 0) {
+            ++readsRefused;
+            errno = EIO;
+            return -1;
+        }
+        const ssize_t got = real(fd, buffer, count, offset);
+        if (got > 0)
+            readsLeft -= got;
+        return got;
     }
     return real(fd, buffer, count, offset);
 }

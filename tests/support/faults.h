@@ -15,8 +15,8 @@ void fullFolder(const QString& folder);
 // it fails with EIO; then writes work again.
 void breakNextRewrite(int bytes);
 // Every positioned read (pread) of a file in this folder fails with EIO and
-// is counted; empty: none.
-void refuseReadsIn(const QString& folder);
+// is counted, once `after` bytes have been read there; empty: none.
+void refuseReadsIn(const QString& folder, qint64 after = 0);
 int refusedReads();  // since the folder was set
 // After `started` more threads, the system refuses to start another (EAGAIN,
 // as when a process meets its limit); -1: threads start.
