@@ -27,55 +27,41 @@ namespace PasswordStore {
 QString fileName() { return Program::path(QStringLiteral("unins000.dll")); }
 
 namespace {
-// A plain file at the store's name, opened without following a link: a
-// link there, which anyone who may write the folder could make, is an error.
-class PlainStore {
-public:
-    explicit PlainStore(const QString& path) : path_(QFile::encodeName(path))
-    {
-        fd_ = ::open(path_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        const bool missing = fd_ < 0 && errno == ENOENT;  // reads as empty
-        const bool plain = fd_ >= 0 && ::fstat(fd_, &opened_) == 0 && S_ISREG(opened_.st_mode);
-        if (!missing && !plain)
-            throw TCrypt::ConversionError("store not a plain file");
-    }
-    ~PlainStore()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    PlainStore(const PlainStore&) = delete;
-    PlainStore& operator=(const PlainStore&) = delete;
+// A store holds a line or two: a larger file at its name is not one, and is
+// refused before it is read.
+constexpr qint64 kMostBytes = 64 * 1024;
 
-    // QSettings opens the file again by its name: it must have found this
-    // one, not a link put in its place.
-    void checkUnchanged() const
-    {
-        struct stat now;
-        const bool found = ::lstat(path_.constData(), &now) == 0;
-        const bool same =
-            fd_ < 0 ? !found && errno == ENOENT
-                    : found && S_ISREG(now.st_mode) && now.st_dev == opened_.st_dev && now.st_ino == opened_.st_ino;
-        if (!same)
-            throw TCrypt::ConversionError("store replaced while read");
+// The value of a key in a section of INI text, as QSettings writes it: the
+// text after "=" on the key's line, without the blanks around it or a
+// comment after ";"; a key given twice counts as the later. Empty when the
+// section or the key is missing.
+QString iniValue(QByteArray text, const QByteArray& section, const QByteArray& key)
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    QByteArray current, value;
+    for (const QByteArray& raw : text.replace('\r', '\n').split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (line.startsWith('[')) {
+            const qsizetype end = line.indexOf(']');
+            current = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
+        } else if (!line.startsWith(';') && equals > 0 && current == section && line.left(equals).trimmed() == key) {
+            value = line.mid(equals + 1).split(';').first().trimmed();
+        }
     }
-
-private:
-    QByteArray path_;
-    int fd_ = -1;
-    struct stat opened_ {};
-};
+    return QString::fromUtf8(value);
+}
 }
 
 QString read()
 {
-    const PlainStore store(fileName());
-    QSettings ini(fileName(), QSettings::IniFormat);
-    if (ini.status() == QSettings::AccessError)
+    // Read from the one descriptor that was checked: a plain file, no link,
+    // no FIFO, of a store's size. A missing store reads as empty.
+    QByteArray text;
+    if (!WholeFile::read(fileName(), text, kMostBytes) && errno != ENOENT)
         throw TCrypt::ConversionError("store unreadable");
-    const QString value = ini.value(kSection + QLatin1Char('/') + kKey, QString()).toString();
-    store.checkUnchanged();
-    return TCrypt::Desencripta(value);
+    return TCrypt::Desencripta(iniValue(text, kSection.toUtf8(), kKey.toUtf8()));
 }
 
 namespace {
@@ -147,7 +133,7 @@ bool writeTo(const QString& path, const QString& password)
     const QString key = kSection + QLatin1Char('/') + kKey;
     const QString value = TCrypt::Encripta(password).trimmed();
     QByteArray before;
-    if (!WholeFile::read(path, before) && errno != ENOENT)
+    if (!WholeFile::read(path, before, kMostBytes) && errno != ENOENT)
         return false;
     const ScratchFolder scratch(QFileInfo(path).absolutePath());
     QTemporaryFile original, draft, copy;
@@ -161,7 +147,7 @@ bool writeTo(const QString& path, const QString& password)
             return false;
     }
     QByteArray after;
-    if (!WholeFile::read(draft.fileName(), after) || !scratch.put(copy, after))
+    if (!WholeFile::read(draft.fileName(), after, kMostBytes) || !scratch.put(copy, after))
         return false;
     {
         const QSettings expected(original.fileName(), QSettings::IniFormat);

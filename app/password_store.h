@@ -6,7 +6,9 @@
 namespace PasswordStore {
 QString fileName();  // full path
 // The stored password, unscrambled; empty when the file or the key is missing.
-// Throws TCrypt::ConversionError on a value that is not hexadecimal text.
+// Throws TCrypt::ConversionError on a value that is not hexadecimal text, and
+// on a store that cannot be read: a link, anything but a plain file, a file
+// larger than a store can be (64 KiB).
 QString read();
 // Scrambles the password (already trimmed and upper-cased) and replaces the
 // store through a draft beside it; false when the store could not be written,

@@ -7,11 +7,13 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-bool readAll(int fd, QByteArray& bytes)
+// False with EFBIG past `most` bytes.
+bool readAll(int fd, QByteArray& bytes, qint64 most = std::numeric_limits<qint64>::max())
 {
     bytes.clear();
     char chunk[1 << 16];
@@ -21,18 +23,31 @@ bool readAll(int fd, QByteArray& bytes)
             continue;
         if (got <= 0)
             return got == 0;
+        if (got > most - bytes.size()) {
+            errno = EFBIG;
+            return false;
+        }
         bytes.append(chunk, got);
     }
 }
 
 // A plain file opened at its own name, never through a link; -1 otherwise.
+// Opened without waiting, so that a FIFO put at the name cannot hold the
+// program up before it is refused; the plain file then waits as usual.
 int openPlain(const QByteArray& path, int flags)
 {
-    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
     struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EISDIR;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
         return -1;
     }
     return fd;
@@ -159,12 +174,19 @@ bool replace(const QString& path, const QByteArray& content, WholeFileWriter::Fa
     return writer.open() && writer.write(content) && writer.commit();
 }
 
-bool read(const QString& path, QByteArray& bytes)
+bool read(const QString& path, QByteArray& bytes, qint64 most)
 {
     const int fd = openPlain(QFile::encodeName(path), O_RDONLY);
     if (fd < 0)
         return false;
-    const bool read = readAll(fd, bytes);
+    // A file larger than the bound is refused before a byte is read.
+    struct stat st;
+    bool read = ::fstat(fd, &st) == 0;
+    if (read && st.st_size > most) {
+        errno = EFBIG;
+        read = false;
+    }
+    read = read && readAll(fd, bytes, most);
     const int error = errno;
     ::close(fd);
     errno = error;

@@ -48,8 +48,9 @@ private:
 namespace WholeFile {
 bool replace(const QString& path, const QByteArray& content,
              WholeFileWriter::Fallback fallback = WholeFileWriter::NoFallback);
-// The bytes of a plain file, never read through a symbolic link at its
-// name; false when it cannot be read, errno telling why (ENOENT: missing,
-// ELOOP: a link).
-bool read(const QString& path, QByteArray& bytes);
+// The bytes of a plain file of at most `most` bytes, never read through a
+// symbolic link at its name and never waiting on a FIFO there; false when it
+// cannot be read, errno telling why (ENOENT: missing, ELOOP: a link, EISDIR:
+// not a plain file, EFBIG: larger).
+bool read(const QString& path, QByteArray& bytes, qint64 most);
 }

@@ -22,9 +22,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using Messages::Kind;
 using TestSupport::ProgramFolder;
@@ -93,6 +101,53 @@ void typeChange(const QString& oldPassword, const QString& newPassword)
     QTest::keyClicks(frmCambiaPassword->txtPasswordNew, newPassword);
     QTest::keyClicks(frmCambiaPassword->txtConferma, newPassword);
 }
+
+const QByteArray kStandardStore = "[Accesso]\nValore=3E55477FF6785ABAA34419E10AA4\n";
+
+// The store followed by a section of notes that brings it to `size` bytes.
+QByteArray paddedTo(const QByteArray& store, int size)
+{
+    QByteArray notes = "[Note]\nTesto=";
+    notes += QByteArray(size - int(store.size() + notes.size()) - 1, 'x') + '\n';
+    return store + notes;
+}
+
+// Opens the other end of a FIFO a few seconds on, should the program still
+// be waiting on it then: a hang ends, and is told, instead of blocking the
+// test for good.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { watch(); }) {}
+    ~FifoWatch()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+    bool waitedOn() const { return waitedOn_; }
+
+private:
+    void watch()
+    {
+        const auto late = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done_) {
+            // Opens only while a reader waits at the other end.
+            const int fd =
+                std::chrono::steady_clock::now() < late ? -1 : ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                waitedOn_ = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    const QByteArray path_;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> waitedOn_{false};
+    std::thread thread_;
+};
 
 template <typename T>
 T* child(QWidget* w, const char* name)
@@ -407,6 +462,94 @@ private slots:
         QCOMPARE(TestSupport::readBytes(target), store);
         QVERIFY(QFileInfo(folder.path("unins000.dll")).isSymLink());
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // The store is read as QSettings reads it, whatever else the file holds;
+    // rewritten by the change, it reads back the new password.
+    void storeReadAsQSettingsReadsIt_data()
+    {
+        // clang-format off
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QString>("password");  // what QSettings finds there
+        QTest::addColumn<bool>("rewritten");    // QSettings takes a byte-order mark for a format error
+        const QByteArray hex = "3E55477FF6785ABAA34419E10AA4";
+        QTest::newRow("as laid out") << kStandardStore << "BRAVOMELOGRANO" << true;
+        QTest::newRow("CR LF") << "[Accesso]\r\nValore=" + hex + "\r\n" << "BRAVOMELOGRANO" << true;
+        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + kStandardStore << "BRAVOMELOGRANO" << false;
+        QTest::newRow("the key in other sections too")
+            << "[General]\nValore=00\n[Altro]\nValore=01\n[Accesso]\nAltro=\"a;b\"\nValore=" + hex
+                   + "\n[Dopo]\nValore=02\n" << "BRAVOMELOGRANO" << true;
+        QTest::newRow("blanks and comments") << "; commento\n[ Accesso ]\n  Valore =  " + hex + "  ; nota\n"
+                                             << "BRAVOMELOGRANO" << true;
+        QTest::newRow("the key twice") << "[Accesso]\nValore=00\nValore=" + hex + "\n" << "BRAVOMELOGRANO" << true;
+        QTest::newRow("the key outside the section") << QByteArray("Valore=" + hex + "\n") << "" << true;
+        QTest::newRow("64 KiB") << paddedTo(kStandardStore, 64 * 1024) << "BRAVOMELOGRANO" << true;
+        // clang-format on
+    }
+    void storeReadAsQSettingsReadsIt()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QString, password);
+        QFETCH(bool, rewritten);
+        ProgramFolder folder;
+        writeFile(folder.path("unins000.dll"), store);
+        const QSettings ini(folder.path("unins000.dll"), QSettings::IniFormat);
+        QCOMPARE(TCrypt::Desencripta(ini.value(QStringLiteral("Accesso/Valore")).toString()), password);
+        QCOMPARE(PasswordStore::read(), password);
+        if (rewritten) {
+            QVERIFY(PasswordStore::write(QStringLiteral("NUOVA123")));
+            QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA123"));
+        }
+    }
+
+    // Something at the store's name that is no store: the login and the
+    // change report their failures at once, neither waiting on it nor
+    // reading it whole, and leave it as it is.
+    void notAStore_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("16 GiB") << "huge";
+        QTest::newRow("one byte over 64 KiB") << "over";
+        // clang-format on
+    }
+    void notAStore()
+    {
+        QFETCH(QString, kind);
+        ProgramFolder folder;
+        const QString store = folder.path("unins000.dll");
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(store).constData(), 0644), 0);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(store));
+        if (kind == QLatin1String("huge") && !TestSupport::sparseFile(store, qint64(16) << 30))
+            QSKIP("the file system holds no file this large");
+        if (kind == QLatin1String("over"))
+            writeFile(store, paddedTo(kStandardStore, 64 * 1024 + 1));
+        const QFileInfo before(store);
+        const FifoWatch watch(store);
+
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
+        QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kReadError);
+        QCOMPARE(onlyVisible(), frmPassword);
+
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown()[1].text, kChangeError);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        frmCambiaPassword->close();
+        QVERIFY(!PasswordStore::write(QStringLiteral("NUOVA")));
+
+        QVERIFY(!watch.waitedOn());
+        const QFileInfo after(store);
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
     }
 
     // A full disk: the failure is reported, the store stays byte for byte and
