@@ -149,6 +149,24 @@ private:
     std::thread thread_;
 };
 
+// A login and a change with the first-access password, on a store that
+// cannot be read: each reports its failure, and its window stays.
+void loginAndChangeFail()
+{
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(Messages::shown().size(), 1);
+    QCOMPARE(Messages::shown()[0].text, kReadError);
+    QCOMPARE(onlyVisible(), frmPassword);
+
+    typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(Messages::shown().size(), 2);
+    QCOMPARE(Messages::shown()[1].text, kChangeError);
+    QCOMPARE(onlyVisible(), frmCambiaPassword);
+    frmCambiaPassword->close();
+}
+
 template <typename T>
 T* child(QWidget* w, const char* name)
 {
@@ -446,18 +464,8 @@ private slots:
         writeFile(target, store);
         QVERIFY(QFile::link(target, folder.path("unins000.dll")));
 
-        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
-        QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 1);
-        QCOMPARE(Messages::shown()[0].text, kReadError);
-        QCOMPARE(onlyVisible(), frmPassword);
-
-        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
-        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 2);
-        QCOMPARE(Messages::shown()[1].text, kChangeError);
-        QCOMPARE(onlyVisible(), frmCambiaPassword);
-        frmCambiaPassword->close();
+        loginAndChangeFail();
+        QVERIFY(!QTest::currentTestFailed());
 
         QCOMPARE(TestSupport::readBytes(target), store);
         QVERIFY(QFileInfo(folder.path("unins000.dll")).isSymLink());
@@ -531,18 +539,8 @@ private slots:
         const QFileInfo before(store);
         const FifoWatch watch(store);
 
-        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bravomelograno"));
-        QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 1);
-        QCOMPARE(Messages::shown()[0].text, kReadError);
-        QCOMPARE(onlyVisible(), frmPassword);
-
-        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
-        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
-        QCOMPARE(Messages::shown().size(), 2);
-        QCOMPARE(Messages::shown()[1].text, kChangeError);
-        QCOMPARE(onlyVisible(), frmCambiaPassword);
-        frmCambiaPassword->close();
+        loginAndChangeFail();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(!PasswordStore::write(QStringLiteral("NUOVA")));
 
         QVERIFY(!watch.waitedOn());
