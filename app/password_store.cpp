@@ -29,7 +29,7 @@ QString fileName() { return Program::path(QStringLiteral("unins000.dll")); }
 namespace {
 // A store holds a line or two: a larger file at its name is not one, and is
 // refused before it is read.
-constexpr qint64 kMostBytes = 64 * 1024;
+constexpr qint64 kMostBytes = qint64(64) * 1024;
 
 // The value of a key in a section of INI text, as QSettings writes it: the
 // text after "=" on the key's line, without the blanks around it or a

@@ -248,11 +248,11 @@ private slots:
         if (kind == QLatin1String("unreadable")) {
             if (!TestSupport::permissionsApply())
                 QSKIP("file permissions do not bind this user");
-            QVERIFY(TestSupport::sparseFile(path, 1000 * TSchedaLavoratore.size()));
+            QVERIFY(TestSupport::sparseFile(path, qint64(1000) * TSchedaLavoratore.size()));
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         }
         if (kind == QLatin1String("read error")) {
-            QVERIFY(TestSupport::sparseFile(path, 20000 * TSchedaLavoratore.size()));
+            QVERIFY(TestSupport::sparseFile(path, qint64(20000) * TSchedaLavoratore.size()));
             Faults::refuseReadsIn(folder.path(), 40000000);
         }
 
