@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace FileIo {
@@ -20,5 +21,24 @@ bool writeAll(int fd, const char* data, qint64 size, qint64 at)
         done += put;
     }
     return true;
+}
+
+// EINVAL: a file system (or a special file) that has no way to sync, where
+// the data goes wherever it goes at once; nothing more can be asked of it.
+// Every other error means that the data may not be on the disk.
+bool sync(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+
+bool syncData(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL; }
+
+bool syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = sync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
 }
 }

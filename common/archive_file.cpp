@@ -4,6 +4,7 @@
 #include "base/test_seams.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -70,6 +71,7 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : path_(path), rec
     fd_ = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0 && errno == ENOENT) {
         fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        created_ = fd_ >= 0;
         // Another workstation created it in the meantime: open theirs.
         if (fd_ < 0 && errno == EEXIST)
             fd_ = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
@@ -179,10 +181,14 @@ void ArchiveFile::writeAt(qint64 n, const QByteArray& buffer)
         QByteArray previous(recordSize_, Qt::Uninitialized);
         if (!readBytes(at, previous.data(), recordSize_))
             fail("cannot read the record before rewriting it");
-        if (!writeBytes(at, buffer.constData(), recordSize_)) {
-            // Not half new, half old: the previous bytes back, if the disk takes them.
+        // Saved only once on the disk: a power cut after the message must not
+        // bring the previous record back.
+        if (!writeBytes(at, buffer.constData(), recordSize_) || !FileIo::syncData(fd_)) {
+            // Neither half new, half old, nor new here and old on the disk:
+            // the previous bytes back, if the disk takes them.
             const int error = errno;
-            writeBytes(at, previous.constData(), recordSize_);
+            if (writeBytes(at, previous.constData(), recordSize_))
+                FileIo::syncData(fd_);
             errno = error;
             fail("cannot write");
         }
@@ -198,10 +204,21 @@ qint64 ArchiveFile::append(const QByteArray& buffer)
     {
         const Lock lock(*this, true);
         n = count() + 1;
-        // A part written before a failure lies beyond the count: never read,
-        // and written over by the next append.
-        if (!writeBytes((n - 1) * recordSize_, buffer.constData(), recordSize_))
+        const qint64 at = (n - 1) * recordSize_;
+        // Saved only once on the disk, and with the file's name too when the
+        // file is new: a power cut after the message must not lose it.
+        const bool newFile = created_ || n == 1;
+        if (!writeBytes(at, buffer.constData(), recordSize_) || !FileIo::syncData(fd_) ||
+            (newFile && !FileIo::syncFolder(QFile::encodeName(QFileInfo(path_).absolutePath())))) {
+            // A record that is reported unsaved is not in the archive either,
+            // so that saving it again does not add it twice: the file is cut
+            // back to the records it held (what lay beyond them was never read).
+            const int error = errno;
+            if (::ftruncate(fd_, off_t(at)) == 0)
+                FileIo::syncData(fd_);
+            errno = error;
             fail("cannot write");
+        }
     }
     position_ = n;
     return n;

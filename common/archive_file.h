@@ -47,8 +47,11 @@ public:
     static void setMemoryForTests(qint64 bytes);
     int recordSize() const { return recordSize_; }
     void readAt(qint64 n, QByteArray& buffer);
-    // A write that fails part way puts the record's previous bytes back
-    // where it can, and throws either way.
+    // A write and an append return once the record is on the disk (and a
+    // new file's name in its folder), so that a power cut after them does
+    // not undo them. A write that fails part way, or whose sync fails, puts
+    // the record's previous bytes back where it can; an append that fails
+    // leaves the records that were there and no more; either throws.
     void writeAt(qint64 n, const QByteArray& buffer);
     qint64 append(const QByteArray& buffer);  // the new record's number
 
@@ -77,6 +80,7 @@ private:
     QString path_;
     int recordSize_;
     int fd_ = -1;
+    bool created_ = false;  // by this opening: its first append syncs the folder too
     qint64 position_ = 0;
     QByteArray ahead_;  // records read ahead by readNext
     qint64 aheadFirst_ = 0;

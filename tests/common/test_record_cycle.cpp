@@ -1,10 +1,12 @@
 #include "base/messages.h"
 #include "common/record_cycle.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest>
 
 // Every text that the record cycle shows, with its dialog kind, pinned word
@@ -35,6 +37,9 @@ struct Form {
     }
 };
 
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di "
@@ -53,11 +58,8 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("append") << "append" << int(Messages::Kind::Notice)
-                                << QStringLiteral("La scheda corrente è stata inserita in archivio.");
-        QTest::newRow("rewrite") << "rewrite" << int(Messages::Kind::Notice)
-                                 << QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate "
-                                                   "in archivio.");
+        QTest::newRow("append") << "append" << int(Messages::Kind::Notice) << kInserted;
+        QTest::newRow("rewrite") << "rewrite" << int(Messages::Kind::Notice) << kSaved;
         QTest::newRow("arrow on an empty archive") << "empty" << int(Messages::Kind::Notice)
                                                    << QStringLiteral("L'archivio non contiene nessuna scheda.");
         QTest::newRow("duplicate before the save")
@@ -100,6 +102,89 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(int(Messages::shown()[0].kind), kind);
         QCOMPARE(Messages::shown()[0].text, text);
+    }
+
+    // What the disk has been asked to keep by the time the message is on
+    // screen: the record, and a new archive's name in its folder. A power
+    // cut while the message shows keeps the save.
+    void savedOnTheDiskBeforeTheMessage_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("synced");
+        QTest::newRow("first record, new archive") << "new" << kInserted
+                                                   << QStringList{"sync Schede.pro", "sync ."};
+        QTest::newRow("append") << "append" << kInserted << QStringList{"sync Schede.pro"};
+        QTest::newRow("rewrite") << "rewrite" << kSaved << QStringList{"sync Schede.pro"};
+        // clang-format on
+    }
+    void savedOnTheDiskBeforeTheMessage()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        QFETCH(QStringList, synced);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Schede.pro"));
+        Form form(path);
+        form.txtNome->setText(QStringLiteral("Rossi"));
+        if (situation != QLatin1String("new"))
+            form.cycle->save();
+        if (situation == QLatin1String("append"))
+            form.cycle->newRecord();
+
+        Messages::stopRecording();
+        QString shown;
+        QStringList atTheMessage;
+        TestSupport::onNextModal([&](QWidget* box) {
+            atTheMessage = Faults::recorded();
+            shown = static_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+        Faults::recordIn(folder.path());
+        form.txtNome->setText(QStringLiteral("Bianchi"));
+        form.cycle->save();
+        QCOMPARE(shown, text);
+        QCOMPARE(atTheMessage, synced);
+    }
+
+    // A save that the disk may not have kept is a failed save: the access
+    // error, the archive as it was (a rewritten record's previous bytes put
+    // back), the record number as it was.
+    void failedSync_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("syncs");
+        QTest::newRow("append, the record's sync") << "append" << int(Faults::Syncs::OfFiles);
+        QTest::newRow("first record, the folder's sync") << "new" << int(Faults::Syncs::OfTheFolder);
+        QTest::newRow("rewrite, the record's sync") << "rewrite" << int(Faults::Syncs::OfFiles);
+        // clang-format on
+    }
+    void failedSync()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, syncs);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Schede.pro"));
+        Form form(path);
+        form.txtNome->setText(QStringLiteral("Rossi"));
+        if (situation != QLatin1String("new"))
+            form.cycle->save();
+        if (situation == QLatin1String("append"))
+            form.cycle->newRecord();
+        const QByteArray before = TestSupport::readBytes(path);
+        const QString number = form.lblPosizione->text();
+        Messages::clearShown();
+
+        Faults::failSyncs(folder.path(), Faults::Syncs(syncs));
+        form.txtNome->setText(QStringLiteral("Bianchi"));
+        form.cycle->save();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Error);
+        QCOMPARE(Messages::shown()[0].text, kAccessError);
+        QCOMPARE(TestSupport::readBytes(path), before);
+        QCOMPARE(form.lblPosizione->text(), number);
     }
 };
 

@@ -27,6 +27,13 @@ QByteArray readsPrefix;   // the same for refused reads
 std::atomic<int> readsRefused{0};
 std::atomic<qint64> readsLeft{0};  // bytes read there before the refusals
 std::atomic<int> threadsLeft{-1};  // -1: not armed
+QByteArray breakPrefix;           // the folder of breakWriteIn
+qint64 breakBytes = -1;           // -1: not armed; 0: the next write fails
+QByteArray syncPrefix;            // the folder of failSyncs
+Faults::Syncs syncsFailing = Faults::Syncs::OfFiles;
+std::atomic<bool> chownRefused{false};
+QByteArray recordPrefix;  // the folder of recordIn
+QStringList events;
 
 template <typename F>
 F next(const char* name)
@@ -47,6 +54,76 @@ bool inFolder(int fd, const QByteArray& prefix)
 }
 
 bool inFullFolder(int fd) { return inFolder(fd, folderPrefix); }
+
+// Where a descriptor leads: a file, or a folder opened as such.
+QByteArray pathOf(int fd)
+{
+    char link[64];
+    char target[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
+}
+
+// A path relative to the folder of the prefix: "." for the folder itself,
+// empty when outside it. Call with folderMutex held.
+QByteArray relative(const QByteArray& path, const QByteArray& prefix)
+{
+    if (prefix.isEmpty())
+        return QByteArray();
+    if (path == prefix.chopped(1))
+        return ".";
+    return path.startsWith(prefix) ? path.mid(prefix.size()) : QByteArray();
+}
+
+QByteArray absolute(const char* path)
+{
+    return QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(path))));
+}
+
+void record(const char* what, const QByteArray& path)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    const QByteArray name = relative(path, recordPrefix);
+    if (!name.isEmpty())
+        events << QString::fromUtf8(QByteArray(what) + ' ' + name);
+}
+
+// A sync that the armed fault refuses, then recorded as it goes on.
+bool syncRefused(int fd)
+{
+    const QByteArray path = pathOf(fd);
+    {
+        std::lock_guard<std::mutex> guard(folderMutex);
+        const QByteArray name = relative(path, syncPrefix);
+        if (!name.isEmpty() && (name == "." ? syncsFailing == Faults::Syncs::OfTheFolder
+                                             : syncsFailing == Faults::Syncs::OfFiles)) {
+            errno = EIO;
+            return true;
+        }
+    }
+    record("sync", path);
+    return false;
+}
+
+// How much of a write to this descriptor the armed break lets through, or
+// -1 when it fails.
+ssize_t allowedWrite(int fd, size_t count)
+{
+    if (!inFolder(fd, breakPrefix))
+        return ssize_t(count);
+    std::lock_guard<std::mutex> guard(folderMutex);
+    if (breakBytes < 0)
+        return ssize_t(count);
+    if (breakBytes == 0) {
+        breakBytes = -1;
+        breakPrefix.clear();
+        return -1;
+    }
+    const qint64 allowed = std::min<qint64>(qint64(count), breakBytes);
+    breakBytes -= allowed;
+    return ssize_t(allowed);
+}
 
 QByteArray prefixOf(const QString& folder)
 {
@@ -78,6 +155,35 @@ void breakNextRewrite(int bytes) { rewriteBytes = bytes; }
 
 void refuseThreadsAfter(int started) { threadsLeft = started; }
 
+void breakWriteIn(const QString& folder, qint64 bytes)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    breakPrefix = prefixOf(folder);
+    breakBytes = folder.isEmpty() ? -1 : bytes;
+}
+
+void failSyncs(const QString& folder, Syncs which)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    syncPrefix = prefixOf(folder);
+    syncsFailing = which;
+}
+
+void refuseChown(bool refuse) { chownRefused = refuse; }
+
+void recordIn(const QString& folder)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    recordPrefix = prefixOf(folder);
+    events.clear();
+}
+
+QStringList recorded()
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    return events;
+}
+
 void reset()
 {
     refuseLocks(0);
@@ -85,6 +191,10 @@ void reset()
     refuseReadsIn(QString());
     rewriteBytes = -1;
     refuseThreadsAfter(-1);
+    breakWriteIn(QString(), -1);
+    failSyncs(QString(), Syncs::OfFiles);
+    refuseChown(false);
+    recordIn(QString());
 }
 }
 
@@ -96,7 +206,12 @@ ssize_t write(int fd, const void* buffer, size_t count)
         errno = ENOSPC;
         return -1;
     }
-    return real(fd, buffer, count);
+    const ssize_t allowed = allowedWrite(fd, count);
+    if (allowed < 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(fd, buffer, size_t(allowed));
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
@@ -155,6 +270,46 @@ int fcntl(int fd, int command, ...)
     default: break;
     }
     return real(fd, command, argument);
+}
+
+int fsync(int fd)
+{
+    static const auto real = next<int (*)(int)>("fsync");
+    return syncRefused(fd) ? -1 : real(fd);
+}
+
+int fdatasync(int fd)
+{
+    static const auto real = next<int (*)(int)>("fdatasync");
+    return syncRefused(fd) ? -1 : real(fd);
+}
+
+int fchown(int fd, uid_t owner, gid_t group)
+{
+    static const auto real = next<int (*)(int, uid_t, gid_t)>("fchown");
+    if (chownRefused) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, owner, group);
+}
+
+int rename(const char* from, const char* to)
+{
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    const int result = real(from, to);
+    if (result == 0)
+        record("rename", absolute(to));
+    return result;
+}
+
+int rmdir(const char* path)
+{
+    static const auto real = next<int (*)(const char*)>("rmdir");
+    const int result = real(path);
+    if (result == 0)
+        record("rmdir", absolute(path));
+    return result;
 }
 
 int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument)

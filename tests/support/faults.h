@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 // Faults of the file system, injected into this process. A test program
-// linked with this library defines write, pwrite, pread, fcntl and
-// pthread_create itself
+// linked with this library defines write, pwrite, pread, fcntl, fsync,
+// fdatasync, fchown, rename, rmdir and pthread_create itself
 // (and exports them, so that Qt's calls come here too); each call goes on to
 // the C library unless a fault is armed.
 namespace Faults {
@@ -21,6 +23,22 @@ int refusedReads();  // since the folder was set
 // After `started` more threads, the system refuses to start another (EAGAIN,
 // as when a process meets its limit); -1: threads start.
 void refuseThreadsAfter(int started);
+// After `bytes` more bytes written (write) to files in this folder, the
+// write that would go past them stops there and the next one fails with
+// ENOSPC, once: a disk that fills, then has room again.
+void breakWriteIn(const QString& folder, qint64 bytes);
+// fsync and fdatasync fail with EIO: of every file in this folder (and in
+// its subfolders), or of the folder itself alone; empty: none.
+enum class Syncs { OfFiles, OfTheFolder };
+void failSyncs(const QString& folder, Syncs which);
+// fchown fails with EPERM, as for a user who may not give a file away.
+void refuseChown(bool refuse);
+// What reaches the disk in this folder from now, in order: "sync NAME" for
+// a file's fsync or fdatasync ("sync ." for the folder's own), "rename NAME"
+// for a file renamed to NAME, "rmdir NAME"; names are relative to the folder.
+// Empty: nothing recorded.
+void recordIn(const QString& folder);
+QStringList recorded();
 // Every fault disarmed.
 void reset();
 }
