@@ -1,6 +1,7 @@
 #include "app/password_store.h"
 
 #include "app/crypt.h"
+#include "base/leftovers.h"
 #include "base/program.h"
 #include "base/whole_file.h"
 
@@ -11,8 +12,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +64,21 @@ QString read()
 }
 
 namespace {
+// The folder's name: ".unins000." and the six characters that mkdtemp puts
+// in place of the X's.
+const char kScratchTemplate[] = ".unins000.XXXXXX";
+constexpr int kScratchPrefix = 10;
+
+bool isScratchName(const QByteArray& name)
+{
+    return name.startsWith(QByteArray(kScratchTemplate, kScratchPrefix)) &&
+           Leftovers::isRandomPart(name.mid(kScratchPrefix), int(sizeof kScratchTemplate) - 1 - kScratchPrefix,
+                                   [](int c) {
+                                       return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                                                  (c >= 'A' && c <= 'Z'));
+                                   });
+}
+
 // A folder of this process's own beside the store (mode 0700), reached
 // through its descriptor: no one else can put a link in it, nor another
 // folder in its place, while QSettings works on copies of the store there.
@@ -72,7 +86,10 @@ class ScratchFolder {
 public:
     explicit ScratchFolder(const QString& beside)
     {
-        QByteArray name = QFile::encodeName(beside + QStringLiteral("/.unins000.XXXXXX"));
+        // What a change ended half way left behind, long enough ago.
+        const QByteArray folder = QFile::encodeName(beside);
+        Leftovers::removeStale(folder, Leftovers::Kind::Folder, isScratchName);
+        QByteArray name = folder + '/' + kScratchTemplate;
         if (!::mkdtemp(name.data()))
             return;
         name_ = name;
@@ -87,15 +104,7 @@ public:
     {
         if (fd_ >= 0) {
             // What QSettings may have left (a lock file), then the folder.
-            const int listing = ::dup(fd_);
-            if (DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr) {
-                while (const dirent* entry = ::readdir(dir))
-                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                        ::unlinkat(fd_, entry->d_name, 0);
-                ::closedir(dir);
-            } else if (listing >= 0) {
-                ::close(listing);
-            }
+            Leftovers::emptyFolder(fd_);
             ::close(fd_);
         }
         if (!name_.isEmpty())
@@ -120,18 +129,15 @@ private:
     QByteArray name_;
     int fd_ = -1;
 };
-}
 
-bool writeTo(const QString& path, const QString& password)
+// The store's bytes with the new value: QSettings edits the INI text, but
+// writes through a QSaveFile of its own that Qt 6.4 may commit after a
+// failed write and that follows a link at the name it writes, and answers
+// later reads of that file from its cache. So it edits a copy in a folder of
+// the program's own; the copy's bytes are checked through another that
+// QSettings reads afresh. The folder is gone when this returns.
+bool edited(const QString& path, const QString& key, const QString& value, QByteArray& after)
 {
-    // QSettings edits the INI text, but writes through a QSaveFile of its own
-    // that Qt 6.4 may commit after a failed write and that follows a link at
-    // the name it writes, and answers later reads of that file from its
-    // cache. So it edits a copy in a folder of the program's own; the copy's
-    // bytes are checked through another that QSettings reads afresh, and
-    // only then replace the store.
-    const QString key = kSection + QLatin1Char('/') + kKey;
-    const QString value = TCrypt::Encripta(password).trimmed();
     QByteArray before;
     if (!WholeFile::read(path, before, kMostBytes) && errno != ENOENT)
         return false;
@@ -146,22 +152,29 @@ bool writeTo(const QString& path, const QString& password)
         if (ini.status() != QSettings::NoError)
             return false;
     }
-    QByteArray after;
     if (!WholeFile::read(draft.fileName(), after, kMostBytes) || !scratch.put(copy, after))
         return false;
-    {
-        const QSettings expected(original.fileName(), QSettings::IniFormat);
-        const QSettings written(copy.fileName(), QSettings::IniFormat);
-        QStringList keys = expected.allKeys();
-        if (!keys.contains(key))
-            keys.append(key);
-        if (written.status() != QSettings::NoError || written.allKeys().size() != keys.size())
+    const QSettings expected(original.fileName(), QSettings::IniFormat);
+    const QSettings written(copy.fileName(), QSettings::IniFormat);
+    QStringList keys = expected.allKeys();
+    if (!keys.contains(key))
+        keys.append(key);
+    if (written.status() != QSettings::NoError || written.allKeys().size() != keys.size())
+        return false;
+    for (const QString& k : keys)
+        if (written.value(k) != (k == key ? QVariant(value) : expected.value(k)))
             return false;
-        for (const QString& k : keys)
-            if (written.value(k) != (k == key ? QVariant(value) : expected.value(k)))
-                return false;
-    }
-    return WholeFile::replace(path, after);
+    return true;
+}
+}
+
+bool writeTo(const QString& path, const QString& password)
+{
+    // The edit folder is removed before the store is replaced, so that the
+    // folder's sync after the replacement keeps both on the disk.
+    QByteArray after;
+    return edited(path, kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed(), after) &&
+           WholeFile::replace(path, after);
 }
 
 bool write(const QString& password) { return writeTo(fileName(), password); }

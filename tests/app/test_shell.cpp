@@ -21,12 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -608,6 +610,62 @@ private slots:
         QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("NUOVA"));
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
         QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
+    // Once the message says changed, the new store is on the disk under its
+    // name, and neither the edit folder nor the draft is: the folder's sync
+    // comes after the rename and the removal.
+    void passwordChangeReachesTheDisk()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        Faults::recordIn(folder.path());
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChanged);
+        const QStringList events = Faults::recorded();
+        const qsizetype removed = events.indexOf(QRegularExpression(QStringLiteral("^rmdir \\.unins000\\.\\w{6}$")));
+        const qsizetype renamed = events.indexOf(QStringLiteral("rename unins000.dll"));
+        QVERIFY2(removed >= 0 && renamed >= 0, qPrintable(events.join(QLatin1String(", "))));
+        QCOMPARE(events.lastIndexOf(QStringLiteral("sync .")), events.size() - 1);
+        QVERIFY(std::max(removed, renamed) < events.size() - 1);
+    }
+
+    // What a change ended half way left beside the store: this user's edit
+    // folders and drafts of the store go once ten minutes old; nothing else
+    // does.
+    void staleLeftoversOfTheStoreCleared()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        const auto makeFolder = [&](const char* name, QFile::Permissions permissions) {
+            QVERIFY(QDir(folder.path()).mkdir(QLatin1String(name)));
+            writeFile(folder.path(QLatin1String(name) + QLatin1String("/unins000.Q1w2E3")), "copy");
+            QVERIFY(QFile::setPermissions(folder.path(QLatin1String(name)), permissions));
+        };
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        makeFolder(".unins000.Ab3dE9", ownerOnly);                                          // goes
+        makeFolder(".unins000.Zz9Yy8", ownerOnly);                                          // recent
+        makeFolder(".unins000.Cc7Dd6", ownerOnly | QFile::ReadOther | QFile::ExeOther);     // not of one user's
+        makeFolder(".unins000.Ee5F", ownerOnly);                                            // not the name
+        writeFile(folder.path(QStringLiteral("unins000.dll.00a1b2c3d4e5f")), "draft");     // goes
+        QStringList kept{".unins000.Zz9Yy8", ".unins000.Cc7Dd6", ".unins000.Ee5F", "unins000.dll"};
+        if (!TestSupport::permissionsApply()) {  // only the administrator makes another user's folder
+            makeFolder(".unins000.Gg3Hh2", ownerOnly);
+            QVERIFY(::chown(QFile::encodeName(folder.path(".unins000.Gg3Hh2")).constData(), 65533, 65533) == 0);
+            kept << QStringLiteral(".unins000.Gg3Hh2");
+        }
+        const QStringList all = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& entry : all)
+            QVERIFY(TestSupport::makeOld(folder.path(entry), entry == QLatin1String(".unins000.Zz9Yy8") ? 2 : 20));
+
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChanged);
+        kept.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), kept);
     }
 
     void yearKeyFilter()

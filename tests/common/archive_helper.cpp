@@ -8,6 +8,14 @@
 //   archive_helper read PATH N MILLISECONDS
 //       reads record N over and over, by number and in sequential passes;
 //       prints the reads and how many of them were not all one byte
+//   archive_helper store PATH PASSWORD
+//       sets the password of the store at PATH, as the password change
+//       does; exits with 1 when that fails
+//   archive_helper export PATH MIB [refuse-chown]
+//       writes MIB MiB over the file at PATH, as an export does; exits with 1
+//       when that fails; prints how many MiB the peak of its memory rose by
+#include "app/password_store.h"
+#include "base/whole_file.h"
 #include "common/archive_file.h"
 #include "common/record.h"
 #include "support/faults.h"
@@ -15,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -80,16 +90,50 @@ int read(const QString& path, qint64 n, int milliseconds)
     std::printf("%lld %lld\n", reads, torn);
     return 0;
 }
+
+double statusMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression line(QLatin1String(field) + QStringLiteral(":\\s+(\\d+) kB"));
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() / 1024;
+}
+
+int exportFile(const QString& path, int mib)
+{
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1)
+        return 3;
+    peak.close();
+    const double before = statusMiB("VmRSS");
+    const QByteArray chunk(1 << 20, 'n');
+    WholeFileWriter file(path, WholeFileWriter::InPlace);
+    bool written = file.open();
+    for (int i = 0; written && i < mib; ++i)
+        written = file.write(chunk);
+    written = written && file.commit();
+    std::printf("%.1f\n", statusMiB("VmHWM") - before);
+    return written ? 0 : 1;
+}
 }
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() < 4)
+    if (args.size() < 3)
         return 2;
     const QString& mode = args.at(0);
     const QString& path = args.at(1);
+    if (mode == QLatin1String("store"))
+        return PasswordStore::writeTo(path, args.at(2)) ? 0 : 1;
+    if (mode == QLatin1String("export")) {
+        Faults::refuseChown(args.size() > 3 && args.at(3) == QLatin1String("refuse-chown"));
+        return exportFile(path, args.at(2).toInt());
+    }
+    if (args.size() < 4)
+        return 2;
     try {
         if (mode == QLatin1String("append")) {
             if (args.size() > 4 && args.at(4) == QLatin1String("refuse-locks"))

@@ -30,7 +30,10 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -266,6 +269,13 @@ QRectF pdfWordBox(const QString& path, const QString& word)
             return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
     return QRectF();
+}
+
+bool makeOld(const QString& path, int minutes)
+{
+    struct timespec times[2] = {};
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - time_t(minutes) * 60;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool permissionsApply() { return geteuid() != 0; }

@@ -120,6 +120,9 @@ QRectF pdfWordBox(const QString& path, const QString& word);
 QString readAll(const QString& path);
 QByteArray readBytes(const QString& path);
 
+// Sets the times of the file, or of a link itself, to `minutes` ago.
+bool makeOld(const QString& path, int minutes);
+
 // True when the process may be denied file access (not so for root).
 bool permissionsApply();
 

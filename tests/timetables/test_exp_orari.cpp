@@ -4,6 +4,7 @@
 #include "common/export_file.h"
 #include "common/export_window.h"
 #include "common/record.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 #include "timetables/exp_orari.h"
 #include "timetables/orari.h"
@@ -526,6 +527,50 @@ private slots:
         QCOMPARE(Messages::shown().at(1).kind, Messages::Kind::Question);
         QCOMPARE(TestSupport::readBytes(target),
                  TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // Once the message says exported, the new file is on the disk under its
+    // name, and the draft gone from it: the folder's sync comes after the
+    // rename. A folder that cannot be synced fails the export.
+    void exportReachesTheDisk_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("folderSyncFails");
+        QTest::newRow("synced") << false;
+        QTest::newRow("the folder's sync fails") << true;
+        // clang-format on
+    }
+    void exportReachesTheDisk()
+    {
+        QFETCH(bool, folderSyncFails);
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        QFile old(folder.path(kExportName));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier export") == 14);
+        old.close();
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        Faults::recordIn(folder.path());
+        if (folderSyncFails)
+            Faults::failSyncs(folder.path(), Faults::Syncs::OfTheFolder);
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        if (folderSyncFails) {
+            QCOMPARE(Messages::shown().at(1).text,
+                     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                    "Accertarsi che il file di Excel non sia già aperto."));
+            return;
+        }
+        QVERIFY(Messages::shown().at(1).text.startsWith(
+            QStringLiteral("Le schede in archivio sono state esportate con successo.")));
+        const QStringList events = Faults::recorded();
+        QVERIFY2(events.size() >= 3, qPrintable(events.join(QLatin1String(", "))));
+        QVERIFY(events.at(events.size() - 3).startsWith(QStringLiteral("sync ") + kExportName + QLatin1Char('.')));
+        QCOMPARE(events.mid(events.size() - 2), (QStringList{QStringLiteral("rename ") + kExportName, "sync ."}));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
