@@ -69,14 +69,16 @@ namespace {
 const char kScratchTemplate[] = ".unins000.XXXXXX";
 constexpr int kScratchPrefix = 10;
 
+int isScratchCharacter(int c)
+{
+    return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+}
+
 bool isScratchName(const QByteArray& name)
 {
-    return name.startsWith(QByteArray(kScratchTemplate, kScratchPrefix)) &&
-           Leftovers::isRandomPart(name.mid(kScratchPrefix), int(sizeof kScratchTemplate) - 1 - kScratchPrefix,
-                                   [](int c) {
-                                       return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-                                                  (c >= 'A' && c <= 'Z'));
-                                   });
+    return name.startsWith(QByteArray(kScratchTemplate, kScratchPrefix))
+           && Leftovers::isRandomPart(name.mid(kScratchPrefix), int(sizeof kScratchTemplate) - 1 - kScratchPrefix,
+                                      isScratchCharacter);
 }
 
 // A folder of this process's own beside the store (mode 0700), reached
@@ -173,8 +175,8 @@ bool writeTo(const QString& path, const QString& password)
     // The edit folder is removed before the store is replaced, so that the
     // folder's sync after the replacement keeps both on the disk.
     QByteArray after;
-    return edited(path, kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed(), after) &&
-           WholeFile::replace(path, after);
+    return edited(path, kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed(), after)
+           && WholeFile::replace(path, after);
 }
 
 bool write(const QString& password) { return writeTo(fileName(), password); }

@@ -28,11 +28,12 @@ QByteArray draftSuffix()
     return QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(kDraftDigits, '0');
 }
 
+int isDraftDigit(int c) { return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')); }
+
 bool isDraftOf(const QByteArray& entry, const QByteArray& name)
 {
-    return entry.startsWith(name + '.') &&
-           Leftovers::isRandomPart(entry.mid(name.size() + 1), kDraftDigits,
-                                   [](int c) { return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')); });
+    return entry.startsWith(name + '.')
+           && Leftovers::isRandomPart(entry.mid(name.size() + 1), kDraftDigits, isDraftDigit);
 }
 
 // False with EFBIG past `most` bytes.
@@ -144,8 +145,8 @@ bool WholeFileWriter::open()
         return false;
     removeStaleDrafts();
     const Draft draft = openDraft(exists ? &st : nullptr);
-    failed_ = draft != Draft::Opened &&
-              !((draft == Draft::OwnerNotKept || fallback_ == InPlace) && exists && openInPlace());
+    failed_ =
+        draft != Draft::Opened && !((draft == Draft::OwnerNotKept || fallback_ == InPlace) && exists && openInPlace());
     return !failed_;
 }
 
@@ -187,12 +188,12 @@ bool WholeFileWriter::keepsOwner(const struct stat& earlier) const
     struct stat own;
     if (::fstat(fd_, &own) != 0)
         return false;
-    if ((own.st_uid != earlier.st_uid || own.st_gid != earlier.st_gid) &&
-        ::fchown(fd_, earlier.st_uid, earlier.st_gid) != 0)
+    if ((own.st_uid != earlier.st_uid || own.st_gid != earlier.st_gid)
+        && ::fchown(fd_, earlier.st_uid, earlier.st_gid) != 0)
         return false;
     const mode_t mode = earlier.st_mode & 07777;
-    return ::fchmod(fd_, mode) == 0 && ::fstat(fd_, &own) == 0 && own.st_uid == earlier.st_uid &&
-           own.st_gid == earlier.st_gid && (own.st_mode & 07777) == mode;
+    return ::fchmod(fd_, mode) == 0 && ::fstat(fd_, &own) == 0 && own.st_uid == earlier.st_uid
+           && own.st_gid == earlier.st_gid && (own.st_mode & 07777) == mode;
 }
 
 bool WholeFileWriter::openInPlace()

@@ -645,11 +645,11 @@ private slots:
             QVERIFY(QFile::setPermissions(folder.path(QLatin1String(name)), permissions));
         };
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        makeFolder(".unins000.Ab3dE9", ownerOnly);                                          // goes
-        makeFolder(".unins000.Zz9Yy8", ownerOnly);                                          // recent
-        makeFolder(".unins000.Cc7Dd6", ownerOnly | QFile::ReadOther | QFile::ExeOther);     // not of one user's
-        makeFolder(".unins000.Ee5F", ownerOnly);                                            // not the name
-        writeFile(folder.path(QStringLiteral("unins000.dll.00a1b2c3d4e5f")), "draft");     // goes
+        makeFolder(".unins000.Ab3dE9", ownerOnly);                                       // goes
+        makeFolder(".unins000.Zz9Yy8", ownerOnly);                                       // recent
+        makeFolder(".unins000.Cc7Dd6", ownerOnly | QFile::ReadOther | QFile::ExeOther);  // not of one user's
+        makeFolder(".unins000.Ee5F", ownerOnly);                                         // not the name
+        writeFile(folder.path(QStringLiteral("unins000.dll.00a1b2c3d4e5f")), "draft");   // goes
         QStringList kept{".unins000.Zz9Yy8", ".unins000.Cc7Dd6", ".unins000.Ee5F", "unins000.dll"};
         if (!TestSupport::permissionsApply()) {  // only the administrator makes another user's folder
             makeFolder(".unins000.Gg3Hh2", ownerOnly);

@@ -29,8 +29,7 @@ int runHelper(uid_t user, const QStringList& args, QByteArray* output = nullptr)
     if (user != 0)
         p.setChildProcessModifier([user] {
             const gid_t groups[] = {kSharedGroup};
-            if (::setgroups(1, groups) != 0 || ::setresgid(user, user, user) != 0 ||
-                ::setresuid(user, user, user) != 0)
+            if (::setgroups(1, groups) != 0 || ::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0)
                 ::_exit(3);
         });
     p.start(helper(), args);

@@ -27,9 +27,9 @@ QByteArray readsPrefix;   // the same for refused reads
 std::atomic<int> readsRefused{0};
 std::atomic<qint64> readsLeft{0};  // bytes read there before the refusals
 std::atomic<int> threadsLeft{-1};  // -1: not armed
-QByteArray breakPrefix;           // the folder of breakWriteIn
-qint64 breakBytes = -1;           // -1: not armed; 0: the next write fails
-QByteArray syncPrefix;            // the folder of failSyncs
+QByteArray breakPrefix;            // the folder of breakWriteIn
+qint64 breakBytes = -1;            // -1: not armed; 0: the next write fails
+QByteArray syncPrefix;             // the folder of failSyncs
 Faults::Syncs syncsFailing = Faults::Syncs::OfFiles;
 std::atomic<bool> chownRefused{false};
 QByteArray recordPrefix;  // the folder of recordIn
@@ -96,8 +96,8 @@ bool syncRefused(int fd)
     {
         std::lock_guard<std::mutex> guard(folderMutex);
         const QByteArray name = relative(path, syncPrefix);
-        if (!name.isEmpty() && (name == "." ? syncsFailing == Faults::Syncs::OfTheFolder
-                                             : syncsFailing == Faults::Syncs::OfFiles)) {
+        if (!name.isEmpty()
+            && (name == "." ? syncsFailing == Faults::Syncs::OfTheFolder : syncsFailing == Faults::Syncs::OfFiles)) {
             errno = EIO;
             return true;
         }
