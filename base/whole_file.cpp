@@ -297,13 +297,13 @@ void WholeFileWriter::putBackEarlier()
     if (fd < 0) {
         // Closed already: the same file again, not one put at its name since.
         fd = openPlain(path_, O_WRONLY);
+        if (fd < 0)
+            return;
         struct stat st;
-        if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_dev != device_ || st.st_ino != inode_)) {
+        if (::fstat(fd, &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) {
             ::close(fd);
             return;
         }
-        if (fd < 0)
-            return;
     }
     copy(earlier_, fd, earlierSize_);
     if (::ftruncate(fd, off_t(earlierSize_)) == 0)

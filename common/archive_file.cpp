@@ -208,8 +208,8 @@ qint64 ArchiveFile::append(const QByteArray& buffer)
         // Saved only once on the disk, and with the file's name too when the
         // file is new: a power cut after the message must not lose it.
         const bool newFile = created_ || n == 1;
-        if (!writeBytes(at, buffer.constData(), recordSize_) || !FileIo::syncData(fd_) ||
-            (newFile && !FileIo::syncFolder(QFile::encodeName(QFileInfo(path_).absolutePath())))) {
+        if (!writeBytes(at, buffer.constData(), recordSize_) || !FileIo::syncData(fd_)
+            || (newFile && !FileIo::syncFolder(QFile::encodeName(QFileInfo(path_).absolutePath())))) {
             // A record that is reported unsaved is not in the archive either,
             // so that saving it again does not add it twice: the file is cut
             // back to the records it held (what lay beyond them was never read).

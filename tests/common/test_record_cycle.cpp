@@ -40,6 +40,17 @@ struct Form {
 const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
+// Brings the form to the save of the situation: "new", the first record of
+// a new archive; "append", a record after one saved; "rewrite", one saved.
+void beforeTheSave(Form& form, const QString& situation)
+{
+    form.txtNome->setText(QStringLiteral("Rossi"));
+    if (situation != QLatin1String("new"))
+        form.cycle->save();
+    if (situation == QLatin1String("append"))
+        form.cycle->newRecord();
+}
+
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di "
@@ -127,11 +138,7 @@ private slots:
         TestSupport::ProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Schede.pro"));
         Form form(path);
-        form.txtNome->setText(QStringLiteral("Rossi"));
-        if (situation != QLatin1String("new"))
-            form.cycle->save();
-        if (situation == QLatin1String("append"))
-            form.cycle->newRecord();
+        beforeTheSave(form, situation);
 
         Messages::stopRecording();
         QString shown;
@@ -168,11 +175,7 @@ private slots:
         TestSupport::ProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Schede.pro"));
         Form form(path);
-        form.txtNome->setText(QStringLiteral("Rossi"));
-        if (situation != QLatin1String("new"))
-            form.cycle->save();
-        if (situation == QLatin1String("append"))
-            form.cycle->newRecord();
+        beforeTheSave(form, situation);
         const QByteArray before = TestSupport::readBytes(path);
         const QString number = form.lblPosizione->text();
         Messages::clearShown();
