@@ -85,15 +85,14 @@ QString draftOf(const QString& name, const char* digits) { return name + QLatin1
 
 // Makes the next write of the file go in place: as the system's
 // administrator, the file becomes another user's that the process may not
-// give a draft to; as anyone else, the folder takes no new file.
-void forceInPlace(const QString& folder, const QString& path)
+// give a draft to; as anyone else, the folder takes no new file. False where
+// the system gives no file to another user.
+bool forceInPlace(const QString& folder, const QString& path)
 {
-    if (TestSupport::permissionsApply()) {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    } else {
-        QVERIFY(giveAway(path, kFirstUser, kSharedGroup, 0664));
-        Faults::refuseChown(true);
-    }
+    if (TestSupport::permissionsApply())
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    Faults::refuseChown(true);
+    return giveAway(path, kFirstUser, kSharedGroup, 0664);
 }
 }
 
@@ -121,7 +120,8 @@ private slots:
         TestSupport::ProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
         writeFile(path, "earlier");
-        QVERIFY(giveAway(path, kFirstUser, kSharedGroup, 0664));
+        if (!giveAway(path, kFirstUser, kSharedGroup, 0664))
+            QSKIP("this system gives no file to another user");
         const Owner before = ownerOf(path);
         Faults::refuseChown(chownRefused);
 
@@ -150,6 +150,8 @@ private slots:
         QFETCH(QString, name);
         if (TestSupport::permissionsApply())
             QSKIP("only the system's administrator runs the two users");
+        if (runHelper(kSecondUser, {}) != 2)
+            QSKIP("another user cannot run the helper from this build folder");
         TestSupport::ProgramFolder folder;
         QVERIFY(giveAway(folder.path(), 0, kSharedGroup, 02775));
         const QString path = folder.path(name);
@@ -200,7 +202,8 @@ private slots:
         const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
         const QByteArray earlier = randomBytes(300000);
         writeFile(path, earlier);
-        forceInPlace(folder.path(), path);
+        if (!forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
         const ino_t inode = ownerOf(path).inode;
         if (fault == QLatin1String("break"))
             Faults::breakWriteIn(folder.path(), 150000);
@@ -230,12 +233,10 @@ private slots:
                 QCOMPARE(f.write(chunk), chunk.size());
         }
         QStringList args{QStringLiteral("export"), path, QString::number(kMiB)};
-        if (TestSupport::permissionsApply()) {
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        } else {
-            QVERIFY(giveAway(path, kFirstUser, kSharedGroup, 0664));
+        if (!forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        if (!TestSupport::permissionsApply())
             args << QStringLiteral("refuse-chown");
-        }
         const ino_t inode = ownerOf(path).inode;
         QByteArray risen;
         QCOMPARE(runHelper(0, args, &risen), 0);
@@ -267,8 +268,10 @@ private slots:
         QStringList kept{recentDraft, userCopy, link, folderNamed, otherFile};
         if (!TestSupport::permissionsApply()) {  // only the administrator makes another user's file
             writeFile(folder.path(otherUser), "draft");
-            QVERIFY(giveAway(folder.path(otherUser), kFirstUser, kSharedGroup, 0644));
-            kept << otherUser;
+            if (giveAway(folder.path(otherUser), kFirstUser, kSharedGroup, 0644))
+                kept << otherUser;
+            else
+                QVERIFY(QFile::remove(folder.path(otherUser)));
         }
         for (const QString& entry : entries(folder.path()))
             QVERIFY(TestSupport::makeOld(folder.path(entry), entry == recentDraft ? 2 : 20));
