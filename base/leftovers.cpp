@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr time_t kStaleAfterSeconds = 10 * 60;
+constexpr time_t kStaleAfterSeconds = time_t(10) * 60;
 
 // A directory stream over a folder already open, leaving that descriptor open.
 DIR* listing(int folderFd)

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(runHelper(0, args, &risen), 0);
         QCOMPARE(ownerOf(path).inode, inode);  // written in place
         QCOMPARE(QFileInfo(path).size(), qint64(kMiB) << 20);
-        QVERIFY2(risen.trimmed().toDouble() < kMiB / 3, risen.constData());
+        QVERIFY2(risen.trimmed().toDouble() < kMiB / 3.0, risen.constData());
     }
 
     // The drafts that a write ended half way left: this user's drafts of
