@@ -192,14 +192,16 @@ void TfrmMenuRegistro::showEvent(QShowEvent* event)
 bool TfrmMenuRegistro::openRegister(QLineEdit* year, QWidget* editor, QLabel* editorFile, const QString& extension,
                                     const QString& token)
 {
-    if (year->text().size() != 4) {
+    // Four digits and nothing else name a register: whatever reached the
+    // edit, the path cannot leave the program folder.
+    const QString text = year->text();
+    if (text.size() != 4 || !TextRules::IsStrANumber(text)) {
         Messages::warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         year->setFocus();
         return false;
     }
-    const QString trimmed = TextRules::trim(year->text());
-    editorFile->setText(Program::folder() + trimmed + extension);
-    editor->setWindowTitle(QStringLiteral(" Kalvenor - Programmazione turni anno ") + trimmed);
+    editorFile->setText(Program::folder() + text + extension);
+    editor->setWindowTitle(QStringLiteral(" Kalvenor - Programmazione turni anno ") + text);
     lblMemory->setText(token);
     close();
     return true;

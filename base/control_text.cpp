@@ -8,6 +8,14 @@
 
 namespace ControlText {
 
+namespace {
+int writing = 0;  // ProgramWrite objects alive; the controls live on one thread
+}
+
+ProgramWrite::ProgramWrite() { ++writing; }
+ProgramWrite::~ProgramWrite() { --writing; }
+bool programWriting() { return writing > 0; }
+
 QString of(const QWidget* control)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(control))
@@ -25,6 +33,7 @@ QString of(const QWidget* control)
 
 void set(QWidget* control, const QString& text)
 {
+    const ProgramWrite own;
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         // The maximum length limits typing only: what the program writes
         // into an edit shows whole, and is cut, if at all, by the record.

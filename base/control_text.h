@@ -8,6 +8,18 @@ class QWidget;
 namespace ControlText {
 QString of(const QWidget* control);  // empty for a control that holds no text
 // An edit shows the start of what it now holds, and all of it: its maximum
-// length limits typing only.
+// length limits typing only. The write is the program's own (ProgramWrite).
 void set(QWidget* control, const QString& text);
+
+// While one lives, what is written into the controls is the program's own (a
+// record read from the archive, a picker's choice, a default): no field's
+// input rule changes or refuses it, so that a record shows as it is stored.
+class ProgramWrite {
+public:
+    ProgramWrite();
+    ~ProgramWrite();
+    ProgramWrite(const ProgramWrite&) = delete;
+    ProgramWrite& operator=(const ProgramWrite&) = delete;
+};
+bool programWriting();
 }

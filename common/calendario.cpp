@@ -1,5 +1,6 @@
 #include "common/calendario.h"
 
+#include "base/control_text.h"
 #include "base/look.h"
 #include "base/modal_dialog.h"
 #include "base/program.h"
@@ -117,7 +118,7 @@ void TfrmCalendario::btnImportaDataClick()
         return;  // not a token of the picker: the window stays open
     if (QWidget* owner = parentWidget()) {
         if (auto* edit = owner->findChild<QLineEdit*>(field))
-            edit->setText(Regional::dateToText(calAppuntamenti->selectedDate()));
+            ControlText::set(edit, Regional::dateToText(calAppuntamenti->selectedDate()));
     }
     accept();
 }

@@ -1,6 +1,8 @@
 #include "common/key_handler.h"
 
+#include "base/control_text.h"
 #include "base/textrules.h"
+#include "common/input_guard.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,10 +57,11 @@ void onReturn(QWidget* widget, std::function<void()> action)
 void pickerField(QLineEdit* field, std::function<void()> openPicker)
 {
     field->setReadOnly(true);
+    InputGuard::programOnly(field);
     onKeyPress(field, [field, openPicker = std::move(openPicker)](QKeyEvent* e) {
         switch (e->key()) {
         case Qt::Key_Backspace:
-        case Qt::Key_Delete: field->clear(); return true;
+        case Qt::Key_Delete: ControlText::set(field, QString()); return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
         case Qt::Key_Shift: return false;
@@ -123,10 +126,7 @@ bool passes(const QKeyEvent* e, InputRule::Keys keys)
     default: break;
     }
     const QString t = e->text();
-    if (t.size() != 1)
-        return false;
-    const QChar c = t.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (keys == InputRule::Money && c == QLatin1Char(','));
+    return t.size() == 1 && InputGuard::accepts(t.at(0), keys);
 }
 
 // Rewrites the edit's text after each key released in the watched widget
@@ -177,6 +177,8 @@ void inputRule(QWidget* field, InputRule rule)
         if (rule.release != InputRule::Keep && edit)
             new ReleaseFilter(w, edit, rule.release);
     }
+    if (edit)
+        InputGuard::guard(edit, watched, rule);
 }
 
 void digitsOnly(QWidget* widget) { inputRule(widget, {InputRule::Digits}); }

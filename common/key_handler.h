@@ -35,12 +35,16 @@ void pickerField(QLineEdit* field, std::function<void()> openPicker);
 // only digits (money fields also the comma) with Backspace, Delete, Left,
 // Right, Return, the focus keys and Escape. After each key release a code field is
 // trimmed and its letters a to z upper-cased, or only trimmed. An editable
-// combo box takes the rule on its edit.
+// combo box takes the rule on its edit. Text that enters otherwise (pasted,
+// dropped, set by an assistive tool) obeys the same rule (InputGuard).
 struct InputRule {
     enum Keys { AnyKey, Digits, Money };
     enum Release { Keep, Trim, TrimUpper };
     Keys keys = AnyKey;
     Release release = Keep;
+    // Beyond this length the user makes no text longer (0: no limit but the
+    // edit's own), while a longer text that the program writes stays whole.
+    int typingLimit = 0;
 };
 void inputRule(QWidget* field, InputRule rule);
 void digitsOnly(QWidget* widget);  // inputRule with Digits

@@ -1,5 +1,6 @@
 #include "personnel/check_window.h"
 
+#include "base/control_text.h"
 #include "base/look.h"
 #include "base/pictures.h"
 #include "base/regional.h"
@@ -16,31 +17,6 @@
 namespace {
 const QColor kMidnightBlue(0x19, 0x19, 0x70);
 const QColor kLightGrey(0xD3, 0xD3, 0xD3);
-
-// The maximum length holds for typing only: a longer text handed over by the
-// opener stays whole (and gets the length warning) and can be shortened, but
-// no edit of the user's makes a text longer than the limit.
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit* edit, int maxLength) : QObject(edit), edit_(edit), max_(maxLength)
-    {
-        // textEdited comes before textChanged, so before_ still holds the
-        // text as it was.
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (text.size() > max_ && text.size() > before_.size()) {
-                const int at = edit_->cursorPosition() - int(text.size() - before_.size());
-                edit_->setText(before_);
-                edit_->setCursorPosition(at);
-            }
-        });
-        connect(edit, &QLineEdit::textChanged, this, [this] { before_ = edit_->text(); });
-    }
-
-private:
-    QLineEdit* edit_;
-    int max_;
-    QString before_;
-};
 
 QPixmap banner(int height)
 {
@@ -111,7 +87,6 @@ QWidget* CheckWindow::createBand(QWidget* panel)
     QFont courier(QStringLiteral("Courier New"), 20);
     courier.setBold(true);
     edit_->setFont(courier);
-    new TypingLimit(edit_, d_.maxLength);
     btnControlla_ = Look::pushButton(shpCodFisc, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     band->addWidget(edit_, 1);
     band->addWidget(btnControlla_);
@@ -120,7 +95,12 @@ QWidget* CheckWindow::createBand(QWidget* panel)
 
 void CheckWindow::connectHandlers()
 {
-    KeyHandler::inputRule(edit_, d_.input);
+    // The maximum length holds for the user's edits only: a longer text
+    // handed over by the opener stays whole (and gets the length warning)
+    // and can be shortened.
+    KeyHandler::InputRule rule = d_.input;
+    rule.typingLimit = d_.maxLength;
+    KeyHandler::inputRule(edit_, rule);
     KeyHandler::onReturn(edit_, [this] { btnControlla_->setFocus(Qt::TabFocusReason); });
     QObject::connect(btnControlla_, &QPushButton::clicked, form_, [this] { btnControllaClick(); });
     QObject::connect(btnChiudi_, &QPushButton::clicked, form_, &QDialog::reject);
@@ -128,6 +108,12 @@ void CheckWindow::connectHandlers()
         Look::centreOnScreen(form_);
         edit_->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void CheckWindow::prefill(const QString& text)
+{
+    const ControlText::ProgramWrite opener;
+    edit_->setText(text);
 }
 
 void CheckWindow::btnControllaClick()

@@ -47,6 +47,9 @@ public:
     QPushButton* btnChiudi() const { return btnChiudi_; }
     const CheckDescription& description() const { return d_; }
 
+    // The opener's text, whole and as it is, whatever the edit's rule; the
+    // cursor at its end.
+    void prefill(const QString& text);
     void btnControllaClick();
 
 private:

@@ -22,7 +22,7 @@ public:
     static void open(QWidget* owner, const QString& text)
     {
         ModalDialog<TfrmCheck> form(owner);
-        form->window_.edit()->setText(text);
+        form->window_.prefill(text);
         form.exec();
     }
     CheckWindow& window() { return window_; }

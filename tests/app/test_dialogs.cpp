@@ -1,6 +1,7 @@
 // The shared dialogs of the shell: date picker, attachments dialog, and the
 // shell opener's targets of the callers built here.
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/file_dialog.h"
 #include "base/misc.h"
 #include "base/modal_dialog.h"
@@ -184,7 +185,7 @@ private slots:
             token == QLatin1String("turni") ? static_cast<QWidget*>(frmTurni) : static_cast<QWidget*>(frmSettimanale);
         QCOMPARE(TfrmCalendario::targetField(token), field);
         QLineEdit* target = edit(window, field);
-        target->setText(QStringLiteral("01/01/2000"));
+        ControlText::set(target, QStringLiteral("01/01/2000"));
 
         // Every opening starts at today, not at the date in the field.
         const QDate days[] = {QDate(2027, 3, 5), QDate(2028, 12, 31)};
@@ -217,7 +218,7 @@ private slots:
     void datePickerTokenIsNotTrimmed()
     {
         QLineEdit* target = edit(frmTurni, QStringLiteral("txtData"));
-        target->setText(QStringLiteral("01/01/2000"));
+        ControlText::set(target, QStringLiteral("01/01/2000"));
         Program::setTodayForTests(QDate(2027, 3, 5));
         bool stayedOpen = false;
         TestSupport::onNextModal([&](QWidget* w) {
@@ -236,7 +237,7 @@ private slots:
     void datePickerAnnullaWritesNothing()
     {
         QLineEdit* target = edit(frmSettimanale, QStringLiteral("txtDataFine"));
-        target->setText(QStringLiteral("07/07/2024"));
+        ControlText::set(target, QStringLiteral("07/07/2024"));
         TestSupport::onNextModal([](QWidget* w) {
             auto* picker = qobject_cast<TfrmCalendario*>(w);
             picker->calAppuntamenti->setSelectedDate(QDate(2030, 1, 1));

@@ -1,5 +1,6 @@
 #include "app/avvio.h"
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/messages.h"
 #include "common/archive_messages.h"
 #include "common/record.h"
@@ -64,15 +65,12 @@ public:
 
     // Through the year menu, as a user does.
     void open(const QString& year) const { TestSupport::openYear(year, weekly_); }
-    // Sets the texts of the edits and labels named.
+    // Sets the texts of the edits and labels named, as a picker or a
+    // record read from the register does.
     void put(const Fields& texts) const
     {
-        for (const auto& [name, text] : texts) {
-            if (auto* e = qobject_cast<QLineEdit*>(control(name)))
-                e->setText(text);
-            else
-                qobject_cast<QLabel*>(control(name))->setText(text);
-        }
+        for (const auto& [name, text] : texts)
+            ControlText::set(control(name), text);
     }
 
 private:

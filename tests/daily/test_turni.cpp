@@ -1,6 +1,7 @@
 #include "app/avvio.h"
 #include "app/menu_registro.h"
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/messages.h"
 #include "base/program.h"
 #include "common/calendario.h"
@@ -60,8 +61,7 @@ private slots:
             QTest::keyClick(data, static_cast<Qt::Key>(key));
             QCOMPARE(data->text(), QStringLiteral("09/03/2026"));
             QCOMPARE(frmTurni->focusWidget(), data);
-            data->clear();
-            data->setText(QStringLiteral("09/03/2026"));
+            ControlText::set(data, QStringLiteral("09/03/2026"));
         }
         QCOMPARE(pickers, 5);
         // Shift alone opens nothing: it is on its way to Shift+Tab, which
@@ -87,7 +87,7 @@ private slots:
         data->setFocus();
         QTest::keyClick(data, Qt::Key_Backspace);
         QVERIFY(data->text().isEmpty());
-        data->setText(QStringLiteral("01/01/2026"));
+        ControlText::set(data, QStringLiteral("01/01/2026"));
         QTest::keyClick(data, Qt::Key_Delete);
         QVERIFY(data->text().isEmpty());
     }
@@ -121,7 +121,7 @@ private slots:
         openYear(QStringLiteral("2027"));
         const QString longWorkers = QString(130, QLatin1Char('w'));
         edit("txtNome")->setText(QStringLiteral("Anno 2027"));
-        edit("txtData")->setText(QStringLiteral("01/01/2027"));
+        ControlText::set(edit("txtData"), QStringLiteral("01/01/2027"));
         const auto restore = qScopeGuard([] { edit("txtLavoratore01")->setMaxLength(120); });
         edit("txtLavoratore01")->setMaxLength(200);  // a text put there by a picker may be longer
         edit("txtLavoratore01")->setText(longWorkers);
@@ -135,7 +135,7 @@ private slots:
         TestSupport::ProgramFolder folder;
         openYear(QStringLiteral("2026"));
         edit("txtNome")->setText(QStringLiteral("Turno"));
-        edit("txtData")->setText(QStringLiteral("02/02/2026"));
+        ControlText::set(edit("txtData"), QStringLiteral("02/02/2026"));
         edit("txtLavoratore05")->setText(QStringLiteral("Rossi, Bianchi"));
         label("lblFile01")->setText(QStringLiteral("/doc.pdf"));
         QTest::mouseClick(button("btnSalva"), Qt::LeftButton);

@@ -239,7 +239,7 @@ private slots:
     {
         TfrmPartitaIva form(nullptr);
         QLineEdit* e = edit(&form);
-        e->setText(QStringLiteral("1234567058712345"));
+        form.window().prefill(QStringLiteral("1234567058712345"));
         QVERIFY(showActive(&form));
         QTest::keyClick(e, Qt::Key_Right);
         QTest::keyClick(e, Qt::Key_9);

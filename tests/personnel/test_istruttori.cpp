@@ -1,5 +1,6 @@
 #include "app/avvio.h"
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/messages.h"
 #include "base/misc.h"
 #include "base/program.h"
@@ -743,7 +744,7 @@ private slots:
         QFETCH(QString, dialogEdit);
         QFETCH(QString, prefill);
         auto* e = frmIstruttori->findChild<QLineEdit*>(field);
-        e->setText(typed);
+        ControlText::set(e, typed);  // as a card read from the archive shows it
         QString opened, shown;
         TestSupport::onNextModal([&](QWidget* w) {
             opened = w->objectName();
@@ -775,7 +776,7 @@ private slots:
         QFETCH(QString, target);
         QStringList opened;
         TMisc::setOpenerForTests([&opened](const QString& t) { opened << t; });
-        edit("txtEmail")->setText(address);
+        ControlText::set(edit("txtEmail"), address);
         click("btnEmail");
         QCOMPARE(opened, QStringList{target});
         QCOMPARE(edit("txtEmail")->text(), address);

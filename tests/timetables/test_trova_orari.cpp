@@ -1,4 +1,5 @@
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/messages.h"
 #include "base/program.h"
 #include "base/textrules.h"
@@ -52,13 +53,7 @@ QString textOf(QWidget* c)
     return static_cast<QLabel*>(c)->text();
 }
 
-void setTextOf(QWidget* c, const QString& t)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(c))
-        e->setText(t);
-    else
-        static_cast<QLabel*>(c)->setText(t);
-}
+void setTextOf(QWidget* c, const QString& t) { ControlText::set(c, t); }
 
 using TestSupport::timetable;
 

@@ -1,6 +1,7 @@
 #include "app/avvio.h"
 #include "app/menu_registro.h"
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/messages.h"
 #include "base/program.h"
 #include "common/archive_file.h"
@@ -186,7 +187,7 @@ private slots:
         };
         for (const Opening& o : openings) {
             QLineEdit* field = edit(o.field);
-            field->setText(QStringLiteral("01/01/2000"));
+            ControlText::set(field, QStringLiteral("01/01/2000"));
             field->setFocus();
             QString token;
             TestSupport::onNextModal([&token](QWidget* picker) {
@@ -318,8 +319,8 @@ private slots:
         QTest::mouseClick(button("cmdUltimo"), Qt::LeftButton);
         QCOMPARE(position(), QStringLiteral("2"));
         QCOMPARE(edit("txtNome")->text(), QStringLiteral("Altrove"));
-        edit("txtDataInizio")->setText(QStringLiteral("01/01/2026"));
-        edit("txtDataFine")->setText(QStringLiteral("07/01/2026"));
+        ControlText::set(edit("txtDataInizio"), QStringLiteral("01/01/2026"));
+        ControlText::set(edit("txtDataFine"), QStringLiteral("07/01/2026"));
         QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
         QCOMPARE(position(), QStringLiteral("2"));
         QCOMPARE(Messages::shown().last().text, ArchiveMessages::saved());
@@ -340,8 +341,8 @@ private slots:
         RecordPrint::setTimeForTests(QTime(9, 30));
         openYear(QStringLiteral("2025"));
         edit("txtNome")->setText(QStringLiteral("Maggio"));
-        edit("txtDataInizio")->setText(QStringLiteral("05/05/2025"));
-        edit("txtDataFine")->setText(QStringLiteral("11/05/2025"));
+        ControlText::set(edit("txtDataInizio"), QStringLiteral("05/05/2025"));
+        ControlText::set(edit("txtDataFine"), QStringLiteral("11/05/2025"));
         edit("txtSede")->setText(QStringLiteral("Magazzino nord"));
         edit("txtMer07")->setText(QStringLiteral("Mercurio"));
         edit("txtInizio07")->setText(QStringLiteral("18:00"));
