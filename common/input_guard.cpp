@@ -87,9 +87,7 @@ public:
             dropRefused(text, cursor, before_, rule_.keys);
             asReleased(text, cursor, rule_.release);
         }
-        // As with the maximum length, a longer text that the program wrote
-        // may be shortened but not lengthened.
-        if (rule_.typingLimit > 0 && text.size() > rule_.typingLimit && text.size() > before_.size()) {
+        if (overLimit(text)) {
             cursor = clamp(cursor - (text.size() - before_.size()), before_.size());
             text = before_;
         }
@@ -109,6 +107,19 @@ protected:
     }
 
 private:
+    // As with the maximum length, a longer text that the program wrote may
+    // be shortened but not lengthened. Under a key the text counts as its
+    // release will leave it (a pasted code's blanks go then).
+    bool overLimit(const QString& text) const
+    {
+        if (rule_.typingLimit <= 0)
+            return false;
+        QString settled = text;
+        int unused = 0;
+        asReleased(settled, unused, rule_.release);
+        return settled.size() > rule_.typingLimit && settled.size() > before_.size();
+    }
+
     QString before_;
     Rule rule_;
     bool programOnly_;
