@@ -30,8 +30,8 @@
 
 namespace {
 enum Way { Typed, CtrlV, MenuPaste, Dropped, ToolSet, ToolInsert, ToolReplace };
-const char* const kWayNames[] = {"typed",        "Ctrl+V",        "pasted from the menu", "dropped",
-                                 "set by a tool", "inserted by a tool", "replaced by a tool"};
+const char* const kWayNames[] =
+    {"typed", "Ctrl+V", "pasted from the menu", "dropped", "set by a tool", "inserted by a tool", "replaced by a tool"};
 
 // The window of a row: a long-lived one, or a check dialog made for it.
 class RowWindow {
@@ -290,8 +290,7 @@ private slots:
             QGuiApplication::clipboard()->setText(year);
             edit->paste();
         }
-        QTest::mouseClick(weekly ? frmMenuRegistro->btnApriAnnoSet : frmMenuRegistro->btnApriFatture,
-                          Qt::LeftButton);
+        QTest::mouseClick(weekly ? frmMenuRegistro->btnApriAnnoSet : frmMenuRegistro->btnApriFatture, Qt::LeftButton);
 
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown().at(0).kind, Messages::Kind::Warning);

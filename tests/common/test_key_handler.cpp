@@ -62,6 +62,22 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Delete);
         QCOMPARE(edit.text(), QStringLiteral("13"));
     }
+
+    // A code field is rewritten when a key is released, not when it is
+    // pressed: a blank typed while the next key goes down stays inside.
+    void codeRewrittenAtTheRelease()
+    {
+        QLineEdit edit;
+        KeyHandler::inputRule(&edit, {KeyHandler::InputRule::AnyKey, KeyHandler::InputRule::TrimUpper});
+        QTest::keyPress(&edit, Qt::Key_A);
+        QCOMPARE(edit.text(), QStringLiteral("a"));
+        QTest::keyRelease(&edit, Qt::Key_A);
+        QCOMPARE(edit.text(), QStringLiteral("A"));
+        QTest::keyPress(&edit, Qt::Key_Space);
+        QTest::keyClick(&edit, Qt::Key_B);
+        QTest::keyRelease(&edit, Qt::Key_Space);
+        QCOMPARE(edit.text(), QStringLiteral("A B"));
+    }
 };
 
 QTEST_MAIN(TestKeyHandler)
