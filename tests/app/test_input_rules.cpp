@@ -7,6 +7,7 @@
 #include "personnel/identifier_dialogs.h"
 #include "personnel/istruttori.h"
 #include "support/testsupport.h"
+#include "timetables/orari.h"
 #include "weekly/settimanale.h"
 
 #include <QAccessible>
@@ -42,6 +43,8 @@ public:
             window_ = frmMenuRegistro;
         else if (name == QLatin1String("frmIstruttori"))
             window_ = frmIstruttori;
+        else if (name == QLatin1String("frmOrari"))
+            window_ = frmOrari;
         else if (name == QLatin1String("frmTurni"))
             window_ = frmTurni;
         else if (name == QLatin1String("frmSettimanale"))
@@ -148,6 +151,7 @@ private slots:
         TestSupport::resetSeams();
         frmMenuRegistro->hide();
         frmIstruttori->hide();
+        frmOrari->hide();
         frmTurni->hide();
         frmSettimanale->hide();
     }
@@ -178,6 +182,8 @@ private slots:
             {"frmIstruttori", "txtProvRes", "", "mi", "MI", "MI", true},
             {"frmIstruttori", "txtIban", "", " it60 x054 ", "IT60X054", "IT60 X054", true},
             {"frmIstruttori", "txtEmail", "", "  Anna@Posta.it ", "Anna@Posta.it", "Anna@Posta.it", true},
+            // A free field keeps its maximum length.
+            {"frmOrari", "txtInizio01", "", "14:00 circa", "14:00", "14:00", true},
             {"frmTurni", "txtData", date, "../x", QString(), date, false},
             {"frmSettimanale", "txtDataInizio", date, "31/02/2026", QString(), date, false},
             {"frmSettimanale", "txtDataFine", date, "", QString(), date, false},
