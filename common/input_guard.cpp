@@ -50,7 +50,8 @@ void dropRefused(QString& text, int& cursor, const QString& before, Rule::Keys k
     cursor = clamp(at, text.size());
 }
 
-// What a key release does to the whole text: trimmed, and upper-cased.
+// What a key release does to the whole text: trimmed, and for a code
+// upper-cased.
 void asReleased(QString& text, int& cursor, Rule::Release release)
 {
     if (release == Rule::Keep)
