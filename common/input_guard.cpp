@@ -84,10 +84,11 @@ public:
             cursor = clamp(cursor, text.size());
             return Acceptable;
         }
-        if (!keyDown_) {
-            dropRefused(text, cursor, before_, rule_.keys);
+        // A key that the rule refuses never gets here; anything else that
+        // enters while a key is down (a drop with Ctrl held) is no key.
+        dropRefused(text, cursor, before_, rule_.keys);
+        if (!keyDown_)
             asReleased(text, cursor, rule_.release);
-        }
         if (overLimit(text)) {
             cursor = clamp(cursor - (text.size() - before_.size()), before_.size());
             text = before_;

@@ -16,8 +16,9 @@ namespace InputGuard {
 // Whether a character may enter a field whose keys are `keys`.
 bool accepts(QChar c, KeyHandler::InputRule::Keys keys);
 // The rule over the edit. While a key is down in one of `watched` (the edit,
-// or the combo box that hands its keys to it), the key rules act instead, as
-// KeyHandler::inputRule sets them: only the typing limit is checked here.
+// or the combo box that hands its keys to it), the trimming and upper-casing
+// wait for the key's release, as KeyHandler::inputRule sets them; what
+// enters still loses the characters that the keys refuse.
 void guard(QLineEdit* edit, const QList<QWidget*>& watched, const KeyHandler::InputRule& rule);
 // A read-only field that only the program fills (a date from the picker):
 // nothing else changes it, an assistive tool included.

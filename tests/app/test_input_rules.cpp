@@ -239,6 +239,36 @@ private slots:
         QCOMPARE(lineEditOf(iva)->text(), QStringLiteral("12a34"));
     }
 
+    // A key held down (Ctrl, to copy what is dragged) leaves the keys' rules
+    // to act, but a drop is no key: what it brings still obeys the field.
+    void dropWhileAKeyIsDown_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digits") << "txtIva"
+                                << "IT 0123-45"
+                                << "012345";
+        QTest::newRow("code") << "txtCodFisc"
+                              << " rss mra "
+                              << "RSS MRA";
+    }
+    void dropWhileAKeyIsDown()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const RowWindow w(QStringLiteral("frmIstruttori"));
+        auto* edit = w.get()->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        ControlText::set(edit, QString());
+        edit->setFocus();
+        QTest::keyPress(edit, Qt::Key_Control);
+        drop(edit, input);
+        QTest::keyRelease(edit, Qt::Key_Control);
+        QCOMPARE(edit->text(), expected);
+    }
+
     // A check dialog's limit holds for the user's every edit: key by key the
     // digits stop at the limit, a longer paste or tool's text is refused.
     void checkDialogLimit_data()
