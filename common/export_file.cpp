@@ -3,8 +3,6 @@
 #include "base/textrules.h"
 #include "common/fixed_text.h"
 
-#include <algorithm>
-
 namespace ExportFile {
 
 namespace {
@@ -135,21 +133,16 @@ QByteArray start(const QString& worksheet, const QList<Column>& columns)
     return f;
 }
 
-namespace {
-bool onlyDigits(QByteArrayView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-}
-
 void appendRow(QByteArray& out, int columns, const std::function<void(int, QByteArray&)>& cell)
 {
     static constexpr QByteArrayView kStart("<td style=\"text-align: left;\"");
-    // A spreadsheet reads a cell of digits alone as a number, the table's
-    // x:str notwithstanding: the leading zeros of a VAT number or a postal
-    // code, and a card number's digits beyond the fifteenth, would be lost.
-    // This attribute (Italian, text format) keeps it as written; programs
-    // that do not know it pass over it.
+    // A spreadsheet reads a cell that looks like a number, a formula or the
+    // like as such, the table's x:str notwithstanding: the leading zeros of a
+    // VAT number, the sign of a phone number, the digits of a card number
+    // beyond the fifteenth, a document number such as 1E5 would be lost.
+    // This attribute (Italian, text format) keeps every cell as written;
+    // programs that do not know it pass over it. An empty cell goes without,
+    // so that what is typed there later is read as usual.
     static constexpr QByteArrayView kAsText(" sdnum=\"1040;0;@\"");
     out.append("<tr>");
     for (int c = 0; c < columns; ++c) {
@@ -157,7 +150,7 @@ void appendRow(QByteArray& out, int columns, const std::function<void(int, QByte
         const qsizetype tagEnd = out.size();
         out.append('>');
         cell(c, out);
-        if (onlyDigits(QByteArrayView(out).sliced(tagEnd + 1)))
+        if (out.size() > tagEnd + 1)
             out.insert(tagEnd, kAsText);
         out.append("</td>");
     }

@@ -26,9 +26,9 @@ QByteArray text(const QString& s);
 // made: the start (the header and the header row), each data row, the end.
 QByteArray start(const QString& worksheet, const QList<Column>& columns);
 // One data row of `columns` cells; cell(c, out) appends column c's text as
-// the file carries it (appendCell, or bytes that appendPlain took). A cell of
-// digits alone carries the spreadsheet's text format, so that it is not read
-// as a number.
+// the file carries it (appendCell, or bytes that appendPlain took). A cell
+// that holds text carries the spreadsheet's text format, so that it is read
+// back as written, never as a number or a formula.
 void appendRow(QByteArray& out, int columns, const std::function<void(int column, QByteArray& out)>& cell);
 // A cell's text as the grid holds it, trimmed here.
 void appendCell(QByteArray& out, const QString& text);

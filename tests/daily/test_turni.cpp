@@ -234,6 +234,49 @@ private slots:
         }
     }
 
+    // Three tables in the file, byte for byte: the slots' times and workers,
+    // every cell that holds text marked as text, what is not exported left out.
+    void exportGoldenFile()
+    {
+        TestSupport::ProgramFolder folder;
+        TestSupport::appendRecords(folder.path("2026.ore"), TSchedaTurni,
+                                   {{{"Nome", "Turno & notte"},
+                                     {"Data", "05/03/2026"},
+                                     {"Periodo", "NON ESPORTARE"},
+                                     {"Sede", "00184"},
+                                     {"Disposizioni", "Portare il badge <sempre>"},
+                                     {"Inizio01", "08:00"},
+                                     {"Fine01", "14:00"},
+                                     {"Attivita01", "NON ESPORTARE"},
+                                     {"Lavoratore01", "Rossi, Bianchi"},
+                                     {"Inizio11", "20:00"},
+                                     {"Lavoratore11", "NON ESPORTARE"},
+                                     {"Annotazioni", QStringLiteral("Reperibilità +390612345678")},
+                                     {"File01", "/tmp/allegato.pdf"}},
+                                    {{"Nome", "Vuota"}},
+                                    {{"Nome", "  Sera  "},
+                                     {"Data", "06/03/2026"},
+                                     {"Inizio10", "22:00"},
+                                     {"Fine10", "06:00"},
+                                     {"Lavoratore10", "Verdi"},
+                                     {"Annotazioni", "1E5"}}});
+        openYear(QStringLiteral("2026"));
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        TestSupport::onNextModal([](QWidget* window) {
+            QCOMPARE(window->objectName(), QStringLiteral("frmExpTurni"));
+            QCOMPARE(window->findChild<QTableView*>(QStringLiteral("grdRecords"))->model()->rowCount(), 3);
+            QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+            QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdEsci")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("btnEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        const QByteArray expected =
+            TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_turni_lavoro.xls"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(TestSupport::readBytes(folder.path("Turni_Lavoro.xls")), expected);
+    }
+
     void exportOfOneYearThenAnother()
     {
         TestSupport::ProgramFolder folder;

@@ -101,9 +101,12 @@ void typeInto(QTableView* grid, int row, int column, const QString& text, bool p
         QTest::keyClick(editor, Qt::Key_Return);
 }
 
+// A data cell of the file: one that holds text is marked as text.
 QString cell(const QString& text)
 {
-    return QStringLiteral("<td style=\"text-align: left;\">") + text + QStringLiteral("</td>");
+    return QStringLiteral("<td style=\"text-align: left;\"")
+           + (text.isEmpty() ? QString() : QStringLiteral(" sdnum=\"1040;0;@\"")) + QLatin1Char('>') + text
+           + QStringLiteral("</td>");
 }
 }
 
@@ -296,10 +299,10 @@ private slots:
         const qsizetype row3 = expected.lastIndexOf("<tr>");
         qsizetype at = row3;
         for (int c = 0; c < attivita8; ++c)
-            at = expected.indexOf("<td style=\"text-align: left;\">", at) + 1;
-        at = expected.indexOf('>', at) + 1;
-        QCOMPARE(expected.mid(at, 5), QByteArray("</td>"));
-        expected.insert(at, "Cambio turno");
+            at = expected.indexOf("<td style=", at) + 1;
+        const QByteArray empty = cell(QString()).toLatin1();
+        QCOMPARE(expected.mid(at - 1, empty.size()), empty);
+        expected.replace(at - 1, empty.size(), cell(QStringLiteral("Cambio turno")).toLatin1());
         QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
     }
 
