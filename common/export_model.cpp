@@ -87,7 +87,7 @@ Qt::ItemFlags ExportModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    const bool readOnly = index.column() == 0 || d_.columns.at(index.column() - 1).readOnly;
+    const bool readOnly = index.column() == 0 || d_.columns.at(index.column() - 1).readOnly || reading_ > 0;
     return readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
                     : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }

@@ -46,6 +46,18 @@ public:
         qint64 row_ = -1;  // asked one after the other
     };
 
+    // While one lives, the grid takes no edit: readers on other threads read it.
+    class Reading {
+    public:
+        explicit Reading(ExportModel& model) : model_(model) { ++model_.reading_; }
+        ~Reading() { --model_.reading_; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        ExportModel& model_;
+    };
+
     // One row per record of the archive, or the ten empty design rows when it
     // has none. Throws ArchiveError: the rows read before stay, the others
     // stay empty; an archive whose rows the grid could not hold, before
@@ -60,5 +72,6 @@ private:
     PackedRecords records_;
     int rows_ = kDesignRows;
     QHash<quint64, QString> typed_;
+    int reading_ = 0;        // Reading objects alive
     mutable Reader reader_;  // the view's
 };

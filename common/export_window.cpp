@@ -12,6 +12,7 @@
 #include "common/archive_messages.h"
 #include "common/export_file.h"
 #include "common/export_model.h"
+#include "common/export_progress.h"
 #include "common/fixed_text.h"
 #include "common/guida.h"
 #include "common/ordered_work.h"
@@ -25,7 +26,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QStringBuilder>
 #include <QStyle>
 #include <QTableView>
@@ -314,6 +315,13 @@ void ExportWindow::fill()
 
 void ExportWindow::exportFile()
 {
+    // One export at a time: a press that reaches the button while one runs
+    // (an assistive tool's, or one queued before the window was disabled)
+    // does nothing.
+    if (exporting_)
+        return;
+    const QScopedValueRollback<bool> exporting(exporting_, true);
+
     // The export button takes no focus: a cell still being typed into would
     // otherwise be left out. Moving the current cell away and back commits it.
     if (QItemSelectionModel* selection = grdRecords_->selectionModel()) {
@@ -367,14 +375,9 @@ bool ExportWindow::writeFile()
     constexpr int kRowsPerBlock = 256;
     const int blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
 
-    // Shown only when the export runs longer than a moment.
-    QProgressDialog progress(QStringLiteral("Esportazione delle schede in corso. Attendere..."), QString(), 0, rows,
-                             form_);
-    progress.setWindowTitle(d_.caption);
-    progress.setAccessibleName(progress.labelText());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setValue(0);
+    // Till the end, the grid and the window take no edit and no input.
+    const ExportModel::Reading reading(*model_);
+    ExportProgress progress(form_, grdRecords_->parentWidget(), d_.caption, rows);
 
     const ExportModel& model = *model_;
     const bool converted = OrderedWork::run(
@@ -392,7 +395,7 @@ bool ExportWindow::writeFile()
         [&](int block, QByteArray& bytes) {
             if (!file.write(bytes))
                 return false;
-            progress.setValue(std::min(rows, (block + 1) * kRowsPerBlock));
+            progress.advance(std::min(rows, (block + 1) * kRowsPerBlock));
             return true;
         });
     return converted && file.write(ExportFile::end()) && file.commit();

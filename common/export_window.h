@@ -56,4 +56,5 @@ private:
     StatusHints hints_;
     bool filled_ = false;
     bool archiveRead_ = false;  // the grid holds every record of the archive
+    bool exporting_ = false;
 };

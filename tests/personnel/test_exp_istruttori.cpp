@@ -173,8 +173,8 @@ private slots:
         QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("locale");
         QTest::newRow("Italian") << QString() << QStringLiteral("it_IT.UTF-8");
-        QTest::newRow("English, dates and exponents") << QStringLiteral(":1033 true true")
-                                                       << QStringLiteral("en_US.UTF-8");
+        QTest::newRow("English, dates and exponents")
+            << QStringLiteral(":1033 true true") << QStringLiteral("en_US.UTF-8");
     }
     void readsBackAsStored()
     {
@@ -183,11 +183,13 @@ private slots:
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         if (soffice.isEmpty())
             QSKIP("LibreOffice is not installed (scripts/test installs it)");
+        // clang-format off
         const QStringList values = {
             "+390612345678", "-0123", "1E5", "1e-5", "1.5E+10", "0612345678", "00184", "4000123412341234567",
             "05/03/2026", "2026-03-05", "5/3", "12:30", "12%", "12,5%", "1,5", "0,00", "1.234,56", "1.000", "0.5",
             "(123)", QStringLiteral("€ 5"), "$5", "=1+1", "+5", "-1", "-", "TRUE", "VERO", "'abc", "#N/D",
             "a  b", "1  000", "a & b <c>", QStringLiteral("Forlì"), QStringLiteral("Ω 7"), "  7  ", "3-4", "1/2"};
+        // clang-format on
         QList<Fields> cards;
         for (const QString& v : values)
             cards.append({{"Cognome", v}, {"TelCel", v}, {"NumDoc", v}, {"Note", v}});
@@ -199,8 +201,8 @@ private slots:
         Messages::setNextAnswer(false);
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
 
-        const QList<QList<CsvCell>> rows =
-            parseCsv(throughSpreadsheet(soffice, folder.path(QStringLiteral("Personale_Interno.xls")), options, locale));
+        const QList<QList<CsvCell>> rows = parseCsv(
+            throughSpreadsheet(soffice, folder.path(QStringLiteral("Personale_Interno.xls")), options, locale));
         QAbstractItemModel* grid = w.window().grid()->model();
         QCOMPARE(rows.size(), grid->rowCount() + 1);
         QStringList wrong;

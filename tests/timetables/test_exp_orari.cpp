@@ -2,6 +2,7 @@
 #include "base/messages.h"
 #include "base/misc.h"
 #include "common/export_file.h"
+#include "common/export_progress.h"
 #include "common/export_window.h"
 #include "common/record.h"
 #include "support/faults.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 
@@ -99,6 +101,23 @@ void typeInto(QTableView* grid, int row, int column, const QString& text, bool p
     keyText(editor, text.mid(1));
     if (pressReturn)
         QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// The file that one export of the grid as it stands writes.
+QByteArray fileOfTheGrid(TfrmExpOrari& w)
+{
+    QAbstractItemModel* model = w.grdRecords->model();
+    QList<ExportFile::Column> columns;
+    for (const ExportDescription::Column& c : w.window().description().columns)
+        columns.append({c.header, c.fileWidth});
+    QList<QStringList> rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 1; c < model->columnCount(); ++c)
+            row << cellText(w.grdRecords, r, c);
+        rows << row;
+    }
+    return ExportFile::build(QStringLiteral("Orari Lavoro"), columns, rows);
 }
 
 // A data cell of the file: one that holds text is marked as text.
@@ -351,22 +370,73 @@ private slots:
         const int annotazioni = w.window().column(QStringLiteral("colAnnotazioni"));
         QVERIFY(model->setData(model->index(900, annotazioni), QStringLiteral("scritta a mano")));
 
-        QList<ExportFile::Column> columns;
-        for (const ExportDescription::Column& c : w.window().description().columns)
-            columns.append({c.header, c.fileWidth});
-        QList<QStringList> rows;
-        for (int r = 0; r < model->rowCount(); ++r) {
-            QStringList row;
-            for (int c = 1; c < model->columnCount(); ++c)
-                row << cellText(w.grdRecords, r, c);
-            rows << row;
-        }
-        QCOMPARE(rows.at(999).first(), QStringLiteral("Scheda 1000"));
-        QCOMPARE(rows.at(900).last(), QStringLiteral("scritta a mano"));
+        const QByteArray expected = fileOfTheGrid(w);
+        QVERIFY(expected.contains("Scheda 1000"));
+        QVERIFY(expected.contains("scritta a mano"));
 
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
-        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)),
-                 ExportFile::build(QStringLiteral("Orari Lavoro"), columns, rows));
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
+    }
+
+    // While a long export runs, nothing dismisses its progress, and neither a
+    // second press of "Esporta" nor typing reaches the window or the grid:
+    // one export, one offer to open it, the file whole.
+    void oneExportAtATime()
+    {
+        TestSupport::ProgramFolder folder;
+        QList<Fields> schemes;
+        for (int n = 1; n <= 2000; ++n)
+            schemes.append({{"Nome", QStringLiteral("Scheda %1").arg(n)}, {"Annotazioni", QStringLiteral("nota")}});
+        appendSchemes(folder.path(Orari::fileName()), schemes);
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAbstractItemModel* model = w.grdRecords->model();
+        const int annotazioni = w.window().column(QStringLiteral("colAnnotazioni"));
+        const QByteArray single = fileOfTheGrid(w);
+        QToolButton* esporta = button(&w, "cmdEsporta");
+
+        int advances = 0;
+        bool progressShown = false, stillShown = false, closed = false, edited = false;
+        ExportProgress::setAdvanceHookForTests([&](ExportProgress* progress) {
+            if (++advances == 1) {
+                QThread::msleep(600);  // long enough for the progress to show
+                return;
+            }
+            if (advances == 3)
+                stillShown = progress->isVisible();
+            if (advances != 2)
+                return;
+            progressShown = progress->isVisible();
+            QTest::keyClick(progress, Qt::Key_Escape);
+            closed = progress->close();
+            QTest::keyClick(&w, Qt::Key_Escape);
+            closed = w.close() || closed;
+            QTest::mouseClick(esporta, Qt::LeftButton);
+            QTest::keyClick(esporta, Qt::Key_Return);
+            esporta->click();
+            w.window().exportFile();  // whatever reaches the handler
+            w.grdRecords->setCurrentIndex(model->index(1, annotazioni));
+            QTest::keyClicks(w.grdRecords, QStringLiteral("Zorro"));
+            edited = model->setData(model->index(0, annotazioni), QStringLiteral("scritta a mano"));
+        });
+        QTest::mouseClick(esporta, Qt::LeftButton);
+
+        QVERIFY(progressShown);
+        QVERIFY(stillShown);
+        QVERIFY(!closed);
+        QVERIFY(!edited);
+        QVERIFY(w.isVisible());
+        const QList<Messages::Shown> shown = Messages::shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).text, QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                                                  "Si vuole aprire il file di Excel?"));
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), single);
+        QCOMPARE(cellText(w.grdRecords, 1, annotazioni), QStringLiteral("nota"));
+        // Afterwards the window and the grid take input again.
+        QVERIFY(esporta->isEnabled());
+        QVERIFY(model->setData(model->index(0, annotazioni), QStringLiteral("scritta a mano")));
     }
 
     // No to the first question writes nothing; No to the second opens nothing.

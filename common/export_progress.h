@@ -1,0 +1,36 @@
+#pragma once
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <functional>
+
+// The progress of an export, shown once the export runs longer than a
+// moment. Nothing dismisses it, neither Escape nor a window manager's close:
+// it goes when the export ends. While it lives, the export window takes no
+// input, which could start another export or change the grid that the
+// export's threads read; the window and the progress keep painting.
+class ExportProgress : public QProgressDialog {
+public:
+    // `contents`: the window's controls, disabled meanwhile.
+    ExportProgress(QWidget* window, QWidget* contents, const QString& title, int rows);
+    ~ExportProgress() override;
+    ExportProgress(const ExportProgress&) = delete;
+    ExportProgress& operator=(const ExportProgress&) = delete;
+
+    // The rows written so far.
+    void advance(int rows);
+
+    // Test seam: called after each advance, on the export's own thread.
+    static void setAdvanceHookForTests(std::function<void(ExportProgress*)> hook);
+
+    void reject() override {}  // Escape
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    QWidget* contents_;
+    QPointer<QWidget> focus_;  // given back at the end
+};
