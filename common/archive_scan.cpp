@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <exception>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -60,13 +61,19 @@ void split(qint64 count, int parts, const std::function<void(int, qint64, qint64
             }
         }
     };
+    // Room for every one first, so that no start fails on the vector's
+    // growth: an exception that left started helpers to the vector's
+    // destruction would end the program.
     std::vector<std::thread> helpers;
     try {
+        helpers.reserve(size_t(std::min(parts, threads())));
         for (int t = 1; t < std::min(parts, threads()); ++t)
             helpers.emplace_back(run);
     } catch (const std::system_error&) {
         // The system gives no further thread: those started and this one
         // take every part between them.
+    } catch (const std::bad_alloc&) {
+        // Nor memory for one: the same.
     }
     run();
     for (std::thread& t : helpers)

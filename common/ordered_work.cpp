@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -96,12 +97,18 @@ class Workers {
 public:
     Workers(Blocks& blocks, int count) : blocks_(blocks)
     {
+        // Room for every one first, so that no start fails on the vector's
+        // growth: an exception that left started threads to the vector's
+        // destruction would end the program.
         try {
+            threads_.reserve(size_t(std::max(count, 0)));
             for (int t = 0; t < count; ++t)
                 threads_.emplace_back([&blocks] { blocks.work(); });
         } catch (const std::system_error&) {
             // The system gives no further thread: the work goes on with
             // those started, if any.
+        } catch (const std::bad_alloc&) {
+            // Nor memory for one: the same.
         }
     }
     bool none() const { return threads_.empty(); }

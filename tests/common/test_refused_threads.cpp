@@ -8,8 +8,9 @@
 #include <mutex>
 #include <thread>
 
-// Where the system gives fewer threads than asked (a process limit), the
-// work still ends whole, on the threads that did start.
+// Where the system gives fewer threads than asked (a process limit, or no
+// memory for one more), the work still ends whole, on the threads that did
+// start.
 class TestRefusedThreads : public QObject {
     Q_OBJECT
 
@@ -18,19 +19,30 @@ private slots:
 
     void started_data()
     {
+        QTest::addColumn<bool>("noMemory");
         QTest::addColumn<int>("started");
-        QTest::newRow("none") << 0;
-        QTest::newRow("one") << 1;
-        QTest::newRow("three") << 3;
+        QTest::newRow("none") << false << 0;
+        QTest::newRow("one") << false << 1;
+        QTest::newRow("three") << false << 3;
+        QTest::newRow("no memory after one") << true << 1;
+        QTest::newRow("no memory after three") << true << 3;
     }
 
     void started()
     {
-        if (std::thread::hardware_concurrency() < 2)
-            QSKIP("One core: the work runs on the calling thread alone.");
+        QFETCH(bool, noMemory);
         QFETCH(int, started);
-        Faults::refuseThreadsAfter(started);
+        // The work must want more threads than start: the calling thread and one more.
+        if (int(std::thread::hardware_concurrency()) < (noMemory ? started + 2 : 2))
+            QSKIP("Too few cores: the work would start no thread beyond those allowed.");
+        const auto refuse = [noMemory, started] {
+            if (noMemory)
+                Faults::refuseMemoryAfterThreads(started);
+            else
+                Faults::refuseThreadsAfter(started);
+        };
 
+        refuse();
         // Every part of a split archive scan, once.
         QList<int> visits(64, 0);
         std::mutex mutex;
@@ -40,8 +52,11 @@ private slots:
             ++visits[part];
         });
         QCOMPARE(visits, QList<int>(64, 1));
+        if (noMemory)
+            QCOMPARE(Faults::refusedAllocations(), 1);
 
         // Every block of an ordered work, in its order.
+        refuse();
         QList<int> taken;
         const bool whole = OrderedWork::run(
             40, [](int block) { return QByteArray::number(block * 7); },
@@ -55,6 +70,8 @@ private slots:
         QCOMPARE(taken.size(), 40);
         for (int block = 0; block < 40; ++block)
             QCOMPARE(taken.at(block), block);
+        if (noMemory)
+            QCOMPARE(Faults::refusedAllocations(), 1);
     }
 };
 

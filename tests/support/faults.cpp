@@ -12,9 +12,11 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -34,6 +36,9 @@ Faults::Syncs syncsFailing = Faults::Syncs::OfFiles;
 std::atomic<bool> chownRefused{false};
 QByteArray recordPrefix;  // the folder of recordIn
 QStringList events;
+std::atomic<int> threadsBeforeNoMemory{-1};  // -1: not armed
+thread_local bool refuseNextAllocation = false;
+std::atomic<int> allocationsRefused{0};
 
 template <typename F>
 F next(const char* name)
@@ -183,6 +188,14 @@ QStringList recorded()
     std::lock_guard<std::mutex> guard(folderMutex);
     return events;
 }
+void refuseMemoryAfterThreads(int started)
+{
+    threadsBeforeNoMemory = started;
+    refuseNextAllocation = started == 0;
+    allocationsRefused = 0;
+}
+
+int refusedAllocations() { return allocationsRefused; }
 
 void reset()
 {
@@ -195,6 +208,7 @@ void reset()
     failSyncs(QString(), Syncs::OfFiles);
     refuseChown(false);
     recordIn(QString());
+    refuseMemoryAfterThreads(-1);
 }
 }
 
@@ -323,6 +337,49 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
         if (threadsLeft.compare_exchange_weak(left, left - 1))
             break;
     }
-    return real(thread, attributes, start, argument);
+    const int result = real(thread, attributes, start, argument);
+    left = threadsBeforeNoMemory.load();
+    while (result == 0 && left > 0) {
+        if (threadsBeforeNoMemory.compare_exchange_weak(left, left - 1)) {
+            refuseNextAllocation = left == 1;
+            break;
+        }
+    }
+    return result;
 }
 }
+
+// Every allocation of the program comes here, so that one can be refused;
+// the others go to malloc, and every release to free.
+void* operator new(std::size_t size)
+{
+    if (refuseNextAllocation) {
+        refuseNextAllocation = false;
+        ++allocationsRefused;
+        throw std::bad_alloc();
+    }
+    for (;;) {
+        if (void* p = std::malloc(size ? size : 1))
+            return p;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler)
+            throw std::bad_alloc();
+        handler();
+    }
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

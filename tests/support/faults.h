@@ -5,7 +5,8 @@
 
 // Faults of the file system, injected into this process. A test program
 // linked with this library defines write, pwrite, pread, fcntl, fsync,
-// fdatasync, fchown, rename, rmdir and pthread_create itself
+// fdatasync, fchown, rename, rmdir, pthread_create and operator new and
+// delete itself
 // (and exports them, so that Qt's calls come here too); each call goes on to
 // the C library unless a fault is armed.
 namespace Faults {
@@ -39,6 +40,11 @@ void refuseChown(bool refuse);
 // Empty: nothing recorded.
 void recordIn(const QString& folder);
 QStringList recorded();
+// After `started` more threads, the next allocation (operator new) on the
+// thread that started them fails with std::bad_alloc, as when memory runs
+// out; -1: allocations work.
+void refuseMemoryAfterThreads(int started);
+int refusedAllocations();  // since it was armed
 // Every fault disarmed.
 void reset();
 }
