@@ -144,6 +144,7 @@ void TfrmPassword::cmdOKClick()
     }
     if (match) {
         forgetPassword(txtPassword);
+        Startup::ensureOtherWindows();
         frmAvvio->show();
         hide();
         return;
@@ -155,6 +156,7 @@ void TfrmPassword::cmdOKClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
+    Startup::ensureOtherWindows();
     frmCambiaPassword->show();
     hide();
 }

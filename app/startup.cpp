@@ -121,7 +121,7 @@ private:
             return;
         done_ = true;
         qApp->removeEventFilter(this);
-        createOtherWindows();
+        ensureOtherWindows();
         deleteLater();
     }
 
@@ -134,6 +134,12 @@ void createWindows()
 {
     createLoginWindow();
     createOtherWindows();
+}
+
+void ensureOtherWindows()
+{
+    if (!frmAvvio)
+        createOtherWindows();
 }
 
 void showLoginWindow()

@@ -29,6 +29,10 @@ void createWindows();
 // The program's start-up: the same, but the login window is shown first and
 // the other windows are created once it is on screen, before any input.
 void showLoginWindow();
+// The other windows, created now if they are not yet: what the login window
+// opens calls it first, however it was reached before their creation (an
+// assistive tool's press is no input that start-up sees).
+void ensureOtherWindows();
 void destroyWindows();
 // The long-lived windows in their order of creation.
 QList<QWidget*> longLivedWindows();

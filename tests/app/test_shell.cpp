@@ -17,6 +17,7 @@
 #include "timetables/orari.h"
 #include "weekly/settimanale.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,47 @@ private slots:
         QVERIFY(!longLived().contains(nullptr));
         QCOMPARE(onlyVisible(), frmPassword);
         QCOMPARE(frmPassword->txtPassword->text(), keyFirst ? QStringLiteral("a") : QString());
+    }
+
+    // An assistive tool's press on the login window in the moment between
+    // its show and the creation of the other windows (a screen slow to
+    // expose it) reaches the windows it opens: the press makes them.
+    void accessiblePressBeforeTheOtherWindows_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Cambia Password") << "btnCambiaPassword"
+                                         << "frmCambiaPassword";
+        QTest::newRow("OK") << "cmdOK"
+                            << "frmAvvio";
+    }
+    void accessiblePressBeforeTheOtherWindows()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QString, opens);
+        ProgramFolder folder;
+        folder.installStore();
+        Startup::destroyWindows();
+        Startup::showLoginWindow();
+        // The screen exposes no window for now.
+        struct NoExpose : QObject {
+            bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Expose; }
+        } noExpose;
+        qApp->installEventFilter(&noExpose);
+        auto exposeAgain = qScopeGuard([&noExpose] { qApp->removeEventFilter(&noExpose); });
+        QVERIFY(!frmAvvio);
+
+        // A screen reader types as it does, without a key press.
+        QAccessibleInterface* password = QAccessible::queryAccessibleInterface(frmPassword->txtPassword);
+        QVERIFY(password && password->editableTextInterface());
+        password->editableTextInterface()->insertText(0, QStringLiteral("bravomelograno"));
+        QAccessibleInterface* button =
+            QAccessible::queryAccessibleInterface(frmPassword->findChild<QPushButton*>(buttonName));
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!frmPassword->isVisible());
+        QVERIFY(frmAvvio);
+        QCOMPARE(onlyVisible()->objectName(), opens);
     }
 
     void login_data()
