@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 namespace {
 std::function<void(ExportProgress*)>& advanceHook()

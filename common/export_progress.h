@@ -20,7 +20,7 @@ public:
     // The rows written so far.
     void advance(int rows);
 
-    // Test seam: called after each advance, on the export's own thread.
+    // Test seam: called after each advance, on the thread that writes the file.
     static void setAdvanceHookForTests(std::function<void(ExportProgress*)> hook);
 
     void reject() override {}  // Escape
