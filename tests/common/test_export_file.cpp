@@ -44,12 +44,19 @@ private slots:
         QTest::addColumn<QByteArray>("piece");
         const QByteArray text = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
         QTest::newRow("VAT number") << "01234567890" << text + "01234567890</td>";
+        QTest::newRow("postal code") << "00184" << text + "00184</td>";
+        QTest::newRow("card number of 19 digits") << "4000123412341234567" << text + "4000123412341234567</td>";
+        QTest::newRow("one digit") << "7" << text + "7</td>";
         QTest::newRow("digits, trimmed") << " 0612345678 " << text + "0612345678</td>";
+        QTest::newRow("digits and a blank") << "06 1234567" << text + "06 1234567</td>";
         QTest::newRow("a sign") << "+390612345678" << text + "+390612345678</td>";
         QTest::newRow("an exponent") << "1E5" << text + "1E5</td>";
+        QTest::newRow("an amount") << "0,00" << text + "0,00</td>";
+        QTest::newRow("a date") << "05/03/2026" << text + "05/03/2026</td>";
         QTest::newRow("a formula") << "=1+1" << text + "=1+1</td>";
+        QTest::newRow("letters and digits") << "IT01234567890" << text + "IT01234567890</td>";
         QTest::newRow("escaped") << "a & b" << text + "a &amp; b</td>";
-        QTest::newRow("outside the code page") << QStringLiteral("\u0663\u0664") << text + "&#1635;&#1636;</td>";
+        QTest::newRow("other digits") << QStringLiteral("\u0663\u0664") << text + "&#1635;&#1636;</td>";
         QTest::newRow("empty") << "" << QByteArray("<td style=\"text-align: left;\"></td>");
         QTest::newRow("blanks alone") << "   " << QByteArray("<td style=\"text-align: left;\"></td>");
         // clang-format on
