@@ -370,9 +370,9 @@ private slots:
         const int annotazioni = w.window().column(QStringLiteral("colAnnotazioni"));
         QVERIFY(model->setData(model->index(900, annotazioni), QStringLiteral("scritta a mano")));
 
+        QCOMPARE(cellText(w.grdRecords, 999, 1), QStringLiteral("Scheda 1000"));
+        QCOMPARE(cellText(w.grdRecords, 900, annotazioni), QStringLiteral("scritta a mano"));
         const QByteArray expected = fileOfTheGrid(w);
-        QVERIFY(expected.contains("Scheda 1000"));
-        QVERIFY(expected.contains("scritta a mano"));
 
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
         QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
