@@ -14,6 +14,7 @@
 #include "common/export_model.h"
 #include "common/export_progress.h"
 #include "common/fixed_text.h"
+#include "common/grid_focus.h"
 #include "common/guida.h"
 #include "common/ordered_work.h"
 
@@ -225,6 +226,7 @@ QTableView* ExportWindow::createGrid(QWidget* panel)
     grdRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
+    GridFocus::tabLeaves(grdRecords_);
     grdRecords_->setColumnWidth(0, 60);
     for (int c = 0; c < d_.columns.size(); ++c)
         grdRecords_->setColumnWidth(c + 1, d_.columns.at(c).gridWidth);

@@ -296,6 +296,62 @@ private slots:
         }
     }
 
+    // Tab and Shift+Tab, with or without Ctrl, leave the grid for the
+    // buttons after and before it, also from a cell being typed into, which
+    // keeps its text; the arrows move between the cells.
+    void tabLeavesTheGrid_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<QString>("reached");
+        const int tab = Qt::Key_Tab, backtab = Qt::Key_Backtab;
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("Tab") << tab << none << false << "cmdEsporta";
+        QTest::newRow("Shift+Tab") << backtab << shift << false << "cmdEsci";
+        QTest::newRow("Ctrl+Tab") << tab << ctrl << false << "cmdEsporta";
+        QTest::newRow("Ctrl+Shift+Tab") << backtab << (ctrl | shift) << false << "cmdEsci";
+        QTest::newRow("Tab from a cell typed into") << tab << none << true << "cmdEsporta";
+        QTest::newRow("Shift+Tab from a cell typed into") << backtab << shift << true << "cmdEsci";
+        // clang-format on
+    }
+    void tabLeavesTheGrid()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, typing);
+        QFETCH(QString, reached);
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        TfrmExpOrari w(nullptr);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTableView* grid = w.grdRecords;
+        const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
+
+        button(&w, "cmdEsci")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("grdRecords"));
+        const int orario1 = w.window().column(QStringLiteral("colOrario01"));
+        QTest::keyClick(grid, Qt::Key_Down);
+        for (int c = 0; c < orario1; ++c)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, orario1));
+        if (typing) {
+            keyText(grid, QStringLiteral("D"));
+            QVERIFY(openEditor(grid));
+            keyText(QApplication::focusWidget(), QStringLiteral("alle 9"));
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(focusName(), reached);
+        QVERIFY(!openEditor(grid));
+        if (typing)
+            QCOMPARE(cellText(grid, 1, orario1), QStringLiteral("Dalle 9"));
+    }
+
     // An edit kept by the grid's model reaches the file, trimmed, in its cell
     // and nowhere else; a read-only cell takes none.
     void editThroughTheModel()
