@@ -10,10 +10,7 @@
 namespace {
 bool isTab(const QKeyEvent* key) { return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab; }
 
-bool isForward(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-}
+bool isForward(const QKeyEvent* key) { return key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier); }
 
 // The focus moves on from the grid as a plain Tab or Shift+Tab moves it.
 void leave(QAbstractItemView* grid, bool forward)

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +161,16 @@ ListWindow::ListWindow(QDialog* form, ListDescription description) : form_(form)
     KeyHandler::onReturn(lstRecords_, [this] {
         if (!lstRecords_->selectedItems().isEmpty())
             lstRecordsDblClick();
+    });
+    // With no line chosen, Down chooses the first line: Qt puts its cursor
+    // there, unselected, as the list takes the focus, and Down would move on
+    // from it to the second.
+    KeyHandler::onKeyPress(lstRecords_, [list = lstRecords_](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Down || list->count() == 0 || !list->selectedItems().isEmpty())
+            return false;
+        list->setCurrentRow(0);
+        list->scrollToItem(list->item(0));
+        return true;
     });
 }
 

@@ -171,6 +171,36 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1);
     }
 
+    // Tab into the list, then Down: the first line is chosen, and Return
+    // loads that card, the one shown chosen.
+    void downChoosesTheFirstLine()
+    {
+        TestSupport::ProgramFolder folder;
+        Program::setTodayForTests(QDate(2025, 12, 1));
+        appendCards(folder.path(Dipendenti::fileName()),
+                    {contract("Rossi", "01/02/2025", "0"), contract("Bianchi", "01/01/2025", "0"),
+                     contract("Verdi", "01/03/2025", "0")});
+        QString chosen;
+        TestSupport::onNextModal([&chosen](QWidget* dialog) {
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the find box to Trova
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            QCOMPARE(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->selectedItems().size(), 1);
+            chosen = list->selectedItems().first()->text().section(QLatin1Char(' '), 0, 0);
+            QTest::keyClick(list, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->close();  // fail below, not hang here
+        });
+        QTest::mouseClick(frmIstruttori->findChild<QToolButton*>(QStringLiteral("cmdScaduti")), Qt::LeftButton);
+        QCOMPARE(chosen, QStringLiteral("Bianchi"));
+        QCOMPARE(frmIstruttori->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->text(), QStringLiteral("Bianchi"));
+        QCOMPARE(frmIstruttori->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+    }
+
     // The editor's button opens the list filled; two cards of one line, only
     // the first listed, both load in file order: the editor ends showing the
     // second and its number.
