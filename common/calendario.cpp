@@ -13,25 +13,49 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-#include <utility>
+#include <algorithm>
 
 namespace {
-// The calendar's own arrows, year edit and grid of days, for a screen reader.
-void nameCalendarParts(QCalendarWidget* calendar)
+// The calendar's own controls, named for a screen reader; the arrows and
+// the month and year buttons, which Qt leaves out of the Tab order, taken
+// in after the days, where the focus enters the calendar.
+void prepareCalendarParts(QCalendarWidget* calendar)
 {
-    const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Mese precedente"},
-                                                         {"qt_calendar_nextmonth", "Mese successivo"},
-                                                         {"qt_calendar_yearedit", "Anno"},
-                                                         {"qt_calendar_calendarview", "Giorni del mese"}};
-    for (const auto& [part, name] : parts)
-        if (QWidget* w = calendar->findChild<QWidget*>(QLatin1String(part)))
-            w->setAccessibleName(QString::fromUtf8(name));
+    struct Part {
+        const char* name;
+        const char* accessibleName;  // none: the button's text, the month or the year shown
+        const char* description;
+    };
+    const Part parts[] = {
+        {"qt_calendar_calendarview", "Giorni del mese",
+         "Le frecce scelgono il giorno, Pagina su e Pagina giù il mese; Invio importa la data."},
+        {"qt_calendar_prevmonth", "Mese precedente", nullptr},
+        {"qt_calendar_monthbutton", nullptr, "Sceglie il mese"},
+        {"qt_calendar_yearbutton", nullptr, "Cambia l'anno"},
+        {"qt_calendar_yearedit", "Anno", nullptr},
+        {"qt_calendar_nextmonth", "Mese successivo", nullptr},
+    };
+    QList<QWidget*> order;
+    for (const Part& part : parts) {
+        QWidget* w = calendar->findChild<QWidget*>(QLatin1String(part.name));
+        if (!w)
+            continue;
+        if (part.accessibleName)
+            w->setAccessibleName(QString::fromUtf8(part.accessibleName));
+        if (part.description)
+            w->setAccessibleDescription(QString::fromUtf8(part.description));
+        if (qobject_cast<QToolButton*>(w))
+            w->setFocusPolicy(Qt::TabFocus);
+        order << w;
+    }
+    KeyHandler::tabOrder(order);
 }
 }
 
-TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmCalendario::TfrmCalendario(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kCloseButtonOnly)
 {
     // FormCreate: the regional settings, then the calendar at today's date.
     Regional::apply();
@@ -66,6 +90,7 @@ QWidget* TfrmCalendario::createCalendar()
     bkgLayout->setContentsMargins(3, 3, 3, 3);
     calAppuntamenti = new QCalendarWidget(bkgCalendario);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+    Look::setCaption(calAppuntamenti, lblCampo001);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -75,7 +100,7 @@ QWidget* TfrmCalendario::createCalendar()
     calendarFont.setPointSize(9);  // the seven day names fit the narrow window
     calAppuntamenti->setFont(calendarFont);
     calAppuntamenti->setSelectedDate(Program::today());
-    nameCalendarParts(calAppuntamenti);
+    prepareCalendarParts(calAppuntamenti);
     bkgLayout->addWidget(calAppuntamenti);
     return bkgCalendario;
 }
@@ -96,6 +121,16 @@ QLayout* TfrmCalendario::createButtons()
 void TfrmCalendario::connectHandlers()
 {
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    // Return on a day (or a double-click) imports it as "Importa" does.
+    connect(calAppuntamenti, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);
+    // The chosen day follows the month shown by the arrows and the month and
+    // year buttons, so that what "Importa" imports is on screen.
+    connect(calAppuntamenti, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate chosen = calAppuntamenti->selectedDate();
+        const QDate first(year, month, 1);
+        if (chosen.year() != year || chosen.month() != month)
+            calAppuntamenti->setSelectedDate(first.addDays(std::min(chosen.day(), first.daysInMonth()) - 1));
+    });
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }
 

@@ -288,7 +288,12 @@ private slots:
         QCOMPARE(nameOf(child(frmIstruttori, "txtProvNasc")), QStringLiteral("Provincia di nascita"));
         QCOMPARE(nameOf(child(frmIstruttori, "txtProvRes")), QStringLiteral("Provincia di residenza"));
         TfrmCalendario picker(nullptr);
+        QCOMPARE(nameOf(picker.calAppuntamenti), QStringLiteral("Importare una data"));
         QCOMPARE(nameOf(child(&picker, "qt_calendar_calendarview")), QStringLiteral("Giorni del mese"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(child(&picker, "qt_calendar_calendarview"))
+                     ->text(QAccessible::Description),
+                 QStringLiteral(
+                     "Le frecce scelgono il giorno, Pagina su e Pagina giù il mese; Invio importa la data."));
 
         // A main menu's area is one button, which its caption names.
         QAccessibleInterface* area = QAccessible::queryAccessibleInterface(child(frmAvvio, "btnOrari"));
@@ -328,25 +333,84 @@ private slots:
                  folder.path(weekly ? QStringLiteral("2029.set") : QStringLiteral("2029.ore")));
     }
 
-    void returnPressesAButtonOfADialog()
+    // Return imports the day chosen in the date picker, as "Importa" does,
+    // and on a focused button presses only that one.
+    void returnInTheDatePicker_data()
     {
-        // The date picker has no default button: Return presses only the focused one.
+        // clang-format off
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a day, the next one chosen") << "qt_calendar_calendarview" << "06/03/2025";
+        QTest::newRow("Importa") << "btnImportaData" << "05/03/2025";
+        QTest::newRow("Annulla") << "btnAnnulla" << "01/01/2000";
+        // clang-format on
+    }
+    void returnInTheDatePicker()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, written);
+        Program::setTodayForTests(QDate(2025, 3, 5));
+        QWidget owner;
+        auto* target = new QLineEdit(QStringLiteral("01/01/2000"), &owner);
+        target->setObjectName(QStringLiteral("txtData"));
+        bool closed = false;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            activate(dialog);
+            QCOMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
+            for (int presses = 0; focusName() != focus && presses < 10; ++presses)
+                press(Qt::Key_Tab);
+            if (focus == QLatin1String("qt_calendar_calendarview"))
+                press(Qt::Key_Right);
+            press(Qt::Key_Return);
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialog->close();  // fail below, not hang here
+        });
+        TfrmCalendario::open(&owner, QStringLiteral("turni"));
+        QVERIFY(closed);
+        QCOMPARE(target->text(), written);
+    }
+
+    // Tab reaches the month arrows and the month and year buttons after the
+    // days, and each does its work by keys; the chosen day follows the month
+    // shown.
+    void datePickerMonthAndYearByKeys()
+    {
+        Program::setTodayForTests(QDate(2025, 3, 5));
         QWidget owner;
         auto* target = new QLineEdit(&owner);
         target->setObjectName(QStringLiteral("txtData"));
-        TestSupport::onNextModal([](QWidget* dialog) {
-            auto* calendar = static_cast<TfrmCalendario*>(dialog);
-            // Focus reaches a button only in the active window: wait for it on a busy machine.
-            (void)QTest::qWaitForWindowActive(calendar);
-            QTest::keyClick(calendar->calAppuntamenti, Qt::Key_Return);
-            QVERIFY(calendar->isVisible());
-            calendar->btnImportaData->setFocus();
-            QTest::keyClick(calendar->btnImportaData, Qt::Key_Return);
-            if (calendar->isVisible())
-                calendar->reject();  // Return did nothing: fail below, not hang here
+        const QStringList circle{"Mese precedente", "marzo",   "2025",           "Mese successivo",
+                                 "Importa",         "Annulla", "Giorni del mese"};
+        QStringList stops;
+        TestSupport::onNextModal([&stops, &circle](QWidget* dialog) {
+            activate(dialog);
+            for (int i = 0; i < 7; ++i) {
+                press(Qt::Key_Tab);
+                stops << nameOf(QApplication::focusWidget());
+            }
+            if (stops != circle) {
+                dialog->close();  // fail below
+                return;
+            }
+            press(Qt::Key_Tab);
+            press(Qt::Key_Return);  // the month before
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+            press(Qt::Key_Return);  // the year, in its edit
+            QCOMPARE(focusName(), QStringLiteral("qt_calendar_yearedit"));
+            press(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027"));
+            press(Qt::Key_Return);
+            for (int presses = 0; focusName() != QLatin1String("btnImportaData") && presses < 10; ++presses)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->close();  // fail below, not hang here
         });
         TfrmCalendario::open(&owner, QStringLiteral("turni"));
-        QVERIFY(!target->text().isEmpty());
+        QCOMPARE(stops, circle);
+        QCOMPARE(target->text(), QStringLiteral("05/02/2027"));
     }
 
     // From the login to a saved timetable and back to the main menu, with

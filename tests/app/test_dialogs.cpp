@@ -153,7 +153,11 @@ private slots:
         TfrmCalendario picker(frmTurni);
         QCOMPARE(picker.windowTitle(), QStringLiteral(" Importazione data"));
         QCOMPARE(picker.size(), QSize(253, 294));
-        QVERIFY(hasNoCloseButton(&picker));
+        // No minimise or maximise: asked for by naming close alone, which an
+        // X11 window manager otherwise adds with them.
+        const Qt::WindowFlags f = picker.windowFlags();
+        QVERIFY((f & Qt::CustomizeWindowHint) && (f & Qt::WindowCloseButtonHint));
+        QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(picker.lblCampo001->text(), QStringLiteral("Importare una data:"));
         QCOMPARE(picker.btnAnnulla->text(), QStringLiteral("Annulla"));
         QCOMPARE(picker.btnImportaData->text(), QStringLiteral("Importa"));
