@@ -1,5 +1,7 @@
 #include "base/desktop.h"
 
+#include "base/look.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -54,6 +56,7 @@ void setUp()
     if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     qApp->installEventFilter(new ReturnPressesButton(qApp));
+    Look::framePushButtonFocus();
 }
 
 bool italianLoaded() { return translator && !translator->isEmpty(); }

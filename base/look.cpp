@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -46,6 +47,18 @@ protected:
         p.drawComplexControl(QStyle::CC_ToolButton, option);
         if (hasFocus())
             Look::paintFocusFrame(this, p);
+    }
+};
+
+// The application's style, with our focus frame over a push button.
+class FocusFrameStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && option->state & State_HasFocus)
+            Look::paintFocusFrame(option->rect, *painter);
     }
 };
 }
@@ -167,19 +180,27 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon
     return b;
 }
 
-void paintFocusFrame(QWidget* control, QPainter& painter)
+void paintFocusFrame(QWidget* control, QPainter& painter) { paintFocusFrame(control->rect(), painter); }
+
+void paintFocusFrame(const QRect& rect, QPainter& painter)
 {
     // Two tones, so that one shows on any ground: dark on the white bars and
     // the orange captions, white inside it on the dark blue sections.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const QRectF r = QRectF(control->rect()).adjusted(1, 1, -1, -1);
+    const QRectF r = QRectF(rect).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(QColor(0x10, 0x10, 0x30), 2));
     painter.drawRoundedRect(r, 3, 3);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
     painter.restore();
+}
+
+void framePushButtonFocus()
+{
+    if (!dynamic_cast<FocusFrameStyle*>(QApplication::style()))
+        QApplication::setStyle(new FocusFrameStyle);
 }
 
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)

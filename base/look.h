@@ -41,8 +41,13 @@ void followFocus(QScrollArea* area, int xMargin, int yMargin);
 // presses it, and a frame shows while it has the focus.
 QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName,
                          int iconSize = 40);
-// The frame that shows which picture or picture button has the keyboard focus.
+// The frame that shows which picture or button has the keyboard focus.
 void paintFocusFrame(QWidget* control, QPainter& painter);
+void paintFocusFrame(const QRect& rect, QPainter& painter);
+// Every push button shows the same frame while it has the focus: the style
+// draws a focused default button as it draws it unfocused. For the whole
+// application, once (Desktop::setUp).
+void framePushButtonFocus();
 QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
 QLabel* label(QWidget* parent, const QString& name, const QString& text);

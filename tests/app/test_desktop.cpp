@@ -6,6 +6,7 @@
 #include "app/menu_registro.h"
 #include "app/password.h"
 #include "app/shell.h"
+#include "app/splash.h"
 #include "app/windows.h"
 #include "base/desktop.h"
 #include "base/file_dialog.h"
@@ -16,6 +17,7 @@
 #include "common/calendario.h"
 #include "common/clickable_label.h"
 #include "daily/turni.h"
+#include "personnel/da_rinnovare.h"
 #include "personnel/istruttori.h"
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
@@ -411,6 +413,41 @@ private slots:
         TfrmCalendario::open(&owner, QStringLiteral("turni"));
         QCOMPARE(stops, circle);
         QCOMPARE(target->text(), QStringLiteral("05/02/2027"));
+    }
+
+    // A push button with the focus shows it, also the window's default
+    // button, which the style draws alike focused or not.
+    void focusShowsOnDefaultButtons_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("credits");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("credits, Chiudi") << true << "btnChiudi";
+        QTest::newRow("expiring contracts, Trova") << false << "btnTrova";
+        // clang-format on
+    }
+    void focusShowsOnDefaultButtons()
+    {
+        QFETCH(bool, credits);
+        QFETCH(QString, button);
+        TestSupport::ProgramFolder folder;
+        std::unique_ptr<QDialog> dialog;
+        if (credits)
+            dialog = std::make_unique<TfrmSplash>(frmAvvio);
+        else
+            dialog = std::make_unique<TfrmDaRinnovare>(frmIstruttori);
+        dialog->show();
+        activate(dialog.get());
+        auto* b = dialog->findChild<QPushButton*>(button);
+        for (int presses = 0; !b->hasFocus() && presses < 10; ++presses)
+            press(Qt::Key_Tab);
+        QVERIFY(b->hasFocus());
+        QVERIFY(b->isDefault());
+        const QImage focused = b->grab().toImage();
+        press(Qt::Key_Tab);
+        QVERIFY(!b->hasFocus());
+        QVERIFY(b->isDefault());
+        QVERIFY(b->grab().toImage() != focused);
     }
 
     // From the login to a saved timetable and back to the main menu, with
