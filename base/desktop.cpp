@@ -2,6 +2,7 @@
 
 #include "base/look.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -39,6 +40,20 @@ protected:
     }
 };
 
+// A window made of a plain widget (the login, the menus, the editors) is a
+// window to a screen reader, as a dialog is: Qt presents it as a blank area,
+// which is not announced as it opens. Asked last, once no class of the
+// widget's own has an interface.
+QAccessibleInterface* plainWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->windowType() != Qt::Window)
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 QTranslator* translator = nullptr;
 }
 
@@ -57,6 +72,7 @@ void setUp()
         QCoreApplication::installTranslator(translator);
     qApp->installEventFilter(new ReturnPressesButton(qApp));
     Look::framePushButtonFocus();
+    QAccessible::installFactory(&plainWindow);
 }
 
 bool italianLoaded() { return translator && !translator->isEmpty(); }

@@ -305,6 +305,24 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(child(frmAvvio, "imgOrari"))->role(), QAccessible::Graphic);
     }
 
+    // Each long-lived window is a window to a screen reader, named by its
+    // title, as a dialog is a dialog.
+    void windowsAreWindows()
+    {
+        const QList<QWidget*> windows = Startup::longLivedWindows();
+        QCOMPARE(windows.size(), 8);
+        for (QWidget* w : windows) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a->role() == QAccessible::Window,
+                     qPrintable(w->objectName() + QLatin1Char(' ') + roleName(a->role())));
+            QVERIFY2(!w->windowTitle().trimmed().isEmpty(), qPrintable(w->objectName()));
+            QCOMPARE(a->text(QAccessible::Name), w->windowTitle());
+        }
+        TfrmCalendario picker(frmTurni);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&picker)->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(child(frmOrari, "shpInfo"))->role(), QAccessible::Client);
+    }
+
     void returnPressesTheFocusedButton_data()
     {
         // clang-format off
