@@ -50,7 +50,8 @@ protected:
     }
 };
 
-// The application's style, with our focus frame over a push button.
+// The application's style, with our focus frame over a push button and a
+// tool button (Qt's own too: the calendar's arrows, the preview's tools).
 class FocusFrameStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -58,6 +59,15 @@ public:
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && option->state & State_HasFocus)
+            Look::paintFocusFrame(option->rect, *painter);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // The widget, not the option: the calendar's arrows take the focus
+        // out of what they draw. A picture button draws its own frame.
+        if (control == CC_ToolButton && widget && widget->hasFocus() && !dynamic_cast<const PictureButton*>(widget))
             Look::paintFocusFrame(option->rect, *painter);
     }
 };

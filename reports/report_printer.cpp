@@ -2,19 +2,25 @@
 
 #include "base/modal_dialog.h"
 #include "base/test_seams.h"
+#include "base/window_events.h"
 #include "reports/report.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QHash>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -110,6 +116,48 @@ void trimPreview(QPrintPreviewDialog& dialog)
     QObject::connect(close, &QAction::triggered, &dialog, &QDialog::close);
 }
 
+// Qt leaves the tool bar's buttons out of the Tab order and the zoom, the
+// page number and the page without names: every control is reached by Tab
+// in the bar's order, then the page, and the first button has the focus as
+// the window opens.
+void reachByKeys(QPrintPreviewDialog& dialog)
+{
+    QToolBar* toolbar = dialog.findChild<QToolBar*>();
+    if (!toolbar)
+        return;
+    QList<QWidget*> order;
+    for (QAction* a : toolbar->actions()) {
+        QWidget* w = toolbar->widgetForAction(a);
+        if (!w || !a->isVisible() || a->isSeparator())
+            continue;
+        if (qobject_cast<QToolButton*>(w)) {
+            w->setFocusPolicy(Qt::TabFocus);
+            order << w;
+        } else if (auto* zoom = qobject_cast<QComboBox*>(w)) {
+            zoom->setAccessibleName(QStringLiteral("Zoom"));
+            if (zoom->lineEdit())
+                zoom->lineEdit()->setAccessibleName(zoom->accessibleName());
+            order << zoom;
+        } else if (auto* page = w->findChild<QLineEdit*>()) {
+            page->setAccessibleName(QStringLiteral("Pagina"));
+            order << page;
+        }
+    }
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
+        for (QGraphicsView* pages : preview->findChildren<QGraphicsView*>()) {
+            pages->setAccessibleName(QStringLiteral("Pagine in anteprima"));
+            order << pages;
+        }
+    }
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+    if (order.isEmpty())
+        return;
+    // Qt gives the page the focus as the window shows.
+    QWidget* first = order.first();
+    WindowEvents::onShow(&dialog, [first] { first->setFocus(Qt::OtherFocusReason); });
+}
+
 // The preview fills the screen with the whole page fitted to it, readable
 // at once, as the user's "fit page" would (before trimPreview names it anew).
 void fitToScreen(QPrintPreviewDialog& dialog)
@@ -152,6 +200,7 @@ void preview(const Report& report, QWidget* parent)
                      [&report](QPrinter* p) { renderTo(report, p); });
     fitToScreen(*dialog);
     trimPreview(*dialog);
+    reachByKeys(*dialog);
     dialog.exec();
 }
 

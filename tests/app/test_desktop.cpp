@@ -433,38 +433,43 @@ private slots:
         QCOMPARE(target->text(), QStringLiteral("05/02/2027"));
     }
 
-    // A push button with the focus shows it, also the window's default
-    // button, which the style draws alike focused or not.
-    void focusShowsOnDefaultButtons_data()
+    // A button with the focus shows it: also the window's default button,
+    // which the style draws alike focused or not, and the date picker's
+    // arrows, which draw no focus of their own.
+    void focusShows_data()
     {
         // clang-format off
-        QTest::addColumn<bool>("credits");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("credits, Chiudi") << true << "btnChiudi";
-        QTest::newRow("expiring contracts, Trova") << false << "btnTrova";
+        QTest::newRow("credits, Chiudi") << "frmSplash" << "btnChiudi";
+        QTest::newRow("expiring contracts, Trova") << "frmDaRinnovare" << "btnTrova";
+        QTest::newRow("date picker, month before") << "frmCalendario" << "qt_calendar_prevmonth";
+        QTest::newRow("date picker, month after") << "frmCalendario" << "qt_calendar_nextmonth";
         // clang-format on
     }
-    void focusShowsOnDefaultButtons()
+    void focusShows()
     {
-        QFETCH(bool, credits);
+        QFETCH(QString, window);
         QFETCH(QString, button);
         TestSupport::ProgramFolder folder;
         std::unique_ptr<QDialog> dialog;
-        if (credits)
+        if (window == QLatin1String("frmSplash"))
             dialog = std::make_unique<TfrmSplash>(frmAvvio);
-        else
+        else if (window == QLatin1String("frmDaRinnovare"))
             dialog = std::make_unique<TfrmDaRinnovare>(frmIstruttori);
+        else
+            dialog = std::make_unique<TfrmCalendario>(frmTurni);
         dialog->show();
         activate(dialog.get());
-        auto* b = dialog->findChild<QPushButton*>(button);
+        QWidget* b = child(dialog.get(), qPrintable(button));
         for (int presses = 0; !b->hasFocus() && presses < 10; ++presses)
             press(Qt::Key_Tab);
         QVERIFY(b->hasFocus());
-        QVERIFY(b->isDefault());
         const QImage focused = b->grab().toImage();
         press(Qt::Key_Tab);
         QVERIFY(!b->hasFocus());
-        QVERIFY(b->isDefault());
+        if (auto* push = qobject_cast<QPushButton*>(b))
+            QVERIFY(push->isDefault());
         QVERIFY(b->grab().toImage() != focused);
     }
 

@@ -9,8 +9,10 @@
 #include "support/testsupport.h"
 #include "timetables/stampa_orario.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -377,6 +380,69 @@ private slots:
             QVERIFY2(!visible.contains(QLatin1String(unwanted)), unwanted);
         QVERIFY(!preview.window.isVisible());
         QVERIFY(!QFile::exists(pdf_));
+    }
+
+    // The preview opens with the focus on its first tool; Tab reaches every
+    // tool of the bar, the zoom, the page number and the page, each named,
+    // and Space on "Chiudi" closes it.
+    void thePreviewWindowIsReachedByKeys()
+    {
+        auto editor = timetableEditor();
+        PreviewWindow preview(editor.get());
+        QString first, zoom;
+        QStringList stops;
+        int tools = 0, reached = 0;
+        bool closedByKeys = false;
+        const auto nameOf = [](QWidget* w) {
+            return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QStringLiteral("(nessuno)");
+        };
+        auto* watch = new QTimer(this);
+        watch->setInterval(10);
+        connect(watch, &QTimer::timeout, this, [&] {
+            auto* shown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            watch->stop();
+            shown->activateWindow();
+            (void)QTest::qWaitForWindowActive(shown);
+            zoom = nameOf(shown->findChild<QComboBox*>()->lineEdit());
+            QWidget* start = QApplication::focusWidget();
+            first = nameOf(start);
+            QList<QWidget*> seen;
+            for (QWidget* f = start; f && !seen.contains(f) && seen.size() < 40; f = QApplication::focusWidget()) {
+                seen << f;
+                stops << nameOf(f);
+                QTest::keyClick(f, Qt::Key_Tab);
+            }
+            for (QToolButton* b : shown->findChild<QToolBar*>()->findChildren<QToolButton*>()) {
+                if (!b->isVisibleTo(shown) || !b->isEnabled() || b->defaultAction() == nullptr)
+                    continue;  // the page arrows of a one-page document are off
+                ++tools;
+                reached += seen.contains(b) ? 1 : 0;
+            }
+            for (int i = 0; i < 40 && nameOf(QApplication::focusWidget()) != QLatin1String("Chiudi"); ++i)
+                QTest::keyClick(shown, Qt::Key_Tab);
+            if (QApplication::focusWidget())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            closedByKeys = !shown->isVisible();
+            if (!closedByKeys)
+                shown->close();  // fail below, not hang here
+        });
+        TestSupport::onNextModal([watch](QWidget* w) {
+            watch->start();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        preview.window.exec();
+
+        QCOMPARE(first, QStringLiteral("Adatta alla larghezza"));
+        QVERIFY2(tools >= 9, qPrintable(QString::number(tools)));
+        QVERIFY2(reached == tools, qPrintable(stops.join(QLatin1String(", "))));
+        QCOMPARE(zoom, QStringLiteral("Zoom"));
+        for (const char* named : {"Pagina", "Pagine in anteprima", "Stampa", "Chiudi"})
+            QVERIFY2(stops.contains(QLatin1String(named)), named);
+        for (const QString& stop : stops)
+            QVERIFY2(!stop.trimmed().isEmpty(), qPrintable(stops.join(QLatin1String(", "))));
+        QVERIFY(closedByKeys);
     }
 
     void everyOneRecordSheetHoldsItsValuesOnOnePage_data()
