@@ -403,27 +403,35 @@ private slots:
             if (!shown)
                 return;
             watch->stop();
-            shown->activateWindow();
-            (void)QTest::qWaitForWindowActive(shown);
+            // The bar laid out at the window's full width, no tool left in
+            // its overflow menu. Keys go to the window's focus, active or
+            // not: the dialog under it may take the activation back.
+            QToolBar* bar = shown->findChild<QToolBar*>();
+            (void)QTest::qWaitFor([bar] {
+                for (QAction* a : bar->actions())
+                    if (a->isVisible() && bar->widgetForAction(a) && !bar->widgetForAction(a)->isVisible())
+                        return false;
+                return true;
+            });
             zoom = nameOf(shown->findChild<QComboBox*>()->lineEdit());
-            QWidget* start = QApplication::focusWidget();
+            QWidget* start = shown->focusWidget();
             first = nameOf(start);
             QList<QWidget*> seen;
-            for (QWidget* f = start; f && !seen.contains(f) && seen.size() < 40; f = QApplication::focusWidget()) {
+            for (QWidget* f = start; f && !seen.contains(f) && seen.size() < 40; f = shown->focusWidget()) {
                 seen << f;
                 stops << nameOf(f);
                 QTest::keyClick(f, Qt::Key_Tab);
             }
-            for (QToolButton* b : shown->findChild<QToolBar*>()->findChildren<QToolButton*>()) {
+            for (QToolButton* b : bar->findChildren<QToolButton*>()) {
                 if (!b->isVisibleTo(shown) || !b->isEnabled() || b->defaultAction() == nullptr)
                     continue;  // the page arrows of a one-page document are off
                 ++tools;
                 reached += seen.contains(b) ? 1 : 0;
             }
-            for (int i = 0; i < 40 && nameOf(QApplication::focusWidget()) != QLatin1String("Chiudi"); ++i)
-                QTest::keyClick(shown, Qt::Key_Tab);
-            if (QApplication::focusWidget())
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            for (int i = 0; i < 40 && nameOf(shown->focusWidget()) != QLatin1String("Chiudi"); ++i)
+                QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+            if (nameOf(shown->focusWidget()) == QLatin1String("Chiudi"))
+                QTest::keyClick(shown->focusWidget(), Qt::Key_Space);
             closedByKeys = !shown->isVisible();
             if (!closedByKeys)
                 shown->close();  // fail below, not hang here
