@@ -71,7 +71,7 @@ void setUp()
     if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     qApp->installEventFilter(new ReturnPressesButton(qApp));
-    Look::framePushButtonFocus();
+    Look::frameFocusedButtons();
     QAccessible::installFactory(&plainWindow);
 }
 

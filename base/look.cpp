@@ -207,7 +207,7 @@ void paintFocusFrame(const QRect& rect, QPainter& painter)
     painter.restore();
 }
 
-void framePushButtonFocus()
+void frameFocusedButtons()
 {
     if (!dynamic_cast<FocusFrameStyle*>(QApplication::style()))
         QApplication::setStyle(new FocusFrameStyle);

@@ -44,10 +44,11 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QIcon& icon
 // The frame that shows which picture or button has the keyboard focus.
 void paintFocusFrame(QWidget* control, QPainter& painter);
 void paintFocusFrame(const QRect& rect, QPainter& painter);
-// Every push button shows the same frame while it has the focus: the style
-// draws a focused default button as it draws it unfocused. For the whole
-// application, once (Desktop::setUp).
-void framePushButtonFocus();
+// Every push button and tool button, Qt's own too, shows that frame while it
+// has the focus: the style draws a focused default button as it draws it
+// unfocused, and the calendar's arrows draw no focus. For the whole
+// application (Desktop::setUp).
+void frameFocusedButtons();
 QIcon standard(int standardPixmap);  // QStyle::StandardPixmap
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap);
 QLabel* label(QWidget* parent, const QString& name, const QString& text);
