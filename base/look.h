@@ -19,8 +19,8 @@ namespace Look {
 inline constexpr Qt::WindowFlags kWithoutCloseButton =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 // The same with a close button alone, for a dialog that takes the close as
-// its cancel: an X11 window manager shows minimise, maximise and close on a
-// window that asks for none of them, and only the buttons named when it asks.
+// its cancel: X11 window managers offer every button to a window that names
+// none, and those that follow the window's hints then show close alone.
 inline constexpr Qt::WindowFlags kCloseButtonOnly = kWithoutCloseButton | Qt::WindowCloseButtonHint;
 
 // On the screen of its owner, if it has one.
