@@ -1,5 +1,6 @@
 #include "common/allega_cartella.h"
 
+#include "base/control_text.h"
 #include "base/file_dialog.h"
 #include "base/look.h"
 #include "base/misc.h"
@@ -7,6 +8,7 @@
 #include "base/pictures.h"
 #include "base/textrules.h"
 #include "common/clickable_label.h"
+#include "common/input_guard.h"
 #include "common/key_handler.h"
 
 #include <QDir>
@@ -118,6 +120,7 @@ void TfrmAllegaCartella::createPathControls(int slot)
     txtFile[slot] = new QLineEdit(panel);
     txtFile[slot]->setObjectName(QStringLiteral("txtFile") + number(slot));
     txtFile[slot]->setReadOnly(true);
+    InputGuard::programOnly(txtFile[slot]);  // the file chooser's path alone
     txtFile[slot]->setFont(Look::verdana(9, true));
     QPalette grey = txtFile[slot]->palette();
     grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
@@ -214,9 +217,9 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     const FileDialog::Result r =
         FileDialog::openFileName(this, fileDialogTitle(), fileDialogFilter(), startFolder(txtFile[slot]->text()));
     switch (r.status) {
-    case FileDialog::Result::Chosen: txtFile[slot]->setText(r.fileName); break;
+    case FileDialog::Result::Chosen: ControlText::set(txtFile[slot], r.fileName); break;
     case FileDialog::Result::Cancelled: break;
-    case FileDialog::Result::Failed: txtFile[slot]->clear(); break;
+    case FileDialog::Result::Failed: ControlText::set(txtFile[slot], QString()); break;
     }
 }
 
@@ -230,7 +233,7 @@ void TfrmAllegaCartella::btnApriClick(int slot)
     TMisc::Open(QLatin1Char('"') + TextRules::trim(txtFile[slot]->text()) + QLatin1Char('"'));
 }
 
-void TfrmAllegaCartella::imgCancellaClick(int slot) { txtFile[slot]->clear(); }
+void TfrmAllegaCartella::imgCancellaClick(int slot) { ControlText::set(txtFile[slot], QString()); }
 
 bool TfrmAllegaCartella::isToken(const QString& token)
 {
@@ -267,7 +270,7 @@ void TfrmAllegaCartella::open(QWidget* owner, const QString& token)
         return label ? TextRules::trim(label->text()) : QString();
     };
     for (int i = 0; i < kSlots; ++i) {
-        dialog->txtFile[i]->setText(text(fileLabel(i)));
+        ControlText::set(dialog->txtFile[i], text(fileLabel(i)));
         dialog->txtDesc[i]->setText(text(descLabel(i)));
     }
     dialog.exec();

@@ -365,7 +365,7 @@ private slots:
     void attachmentsSfoglia()
     {
         TfrmAllegaCartella d(frmTurni);
-        d.txtFile[1]->setText(QStringLiteral("/vecchio/file.txt"));
+        ControlText::set(d.txtFile[1], QStringLiteral("/vecchio/file.txt"));
         d.txtDesc[1]->setText(QStringLiteral("Descrizione"));
 
         FileDialog::setNextFileNameForTests(QStringLiteral("/home/utente/Documenti/turno 1.pdf"));
@@ -395,7 +395,7 @@ private slots:
         // The third slot's button fills only the third slot, and starts in
         // the folder of the path it holds.
         QTemporaryDir folder;
-        d.txtFile[2]->setText(QStringLiteral(" ") + folder.filePath(QStringLiteral("a b.pdf")));
+        ControlText::set(d.txtFile[2], QStringLiteral(" ") + folder.filePath(QStringLiteral("a b.pdf")));
         FileDialog::setNextFileNameForTests(QStringLiteral("/tmp/c"));
         QTest::mouseClick(d.btnSfoglia[2], Qt::LeftButton);
         QCOMPARE(FileDialog::lastFolder(), folder.path());
@@ -407,19 +407,19 @@ private slots:
     {
         TfrmAllegaCartella d(frmTurni);
         for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral(" \t ")}) {
-            d.txtFile[0]->setText(blank);
+            ControlText::set(d.txtFile[0], blank);
             QVERIFY(!d.btnApri[0]->isEnabled());
         }
-        d.txtFile[0]->setText(QStringLiteral(" x "));
+        ControlText::set(d.txtFile[0], QStringLiteral(" x "));
         QVERIFY(d.btnApri[0]->isEnabled());
     }
 
     void attachmentsApriOpensTheQuotedTrimmedPath()
     {
         TfrmAllegaCartella d(frmTurni);
-        d.txtFile[0]->setText(QStringLiteral("  /home/utente/I miei documenti/turno.pdf  "));
-        d.txtFile[1]->setText(QStringLiteral("\t/srv/condivisa/ordine.odt"));
-        d.txtFile[2]->setText(QStringLiteral("/percorso/che/non/esiste.doc"));
+        ControlText::set(d.txtFile[0], QStringLiteral("  /home/utente/I miei documenti/turno.pdf  "));
+        ControlText::set(d.txtFile[1], QStringLiteral("\t/srv/condivisa/ordine.odt"));
+        ControlText::set(d.txtFile[2], QStringLiteral("/percorso/che/non/esiste.doc"));
         QTest::mouseClick(d.btnApri[0], Qt::LeftButton);
         QTest::mouseClick(d.btnApri[1], Qt::LeftButton);
         QTest::mouseClick(d.btnApri[2], Qt::LeftButton);
@@ -437,7 +437,7 @@ private slots:
     void attachmentsClearIconKeepsTheDescription()
     {
         TfrmAllegaCartella d(frmTurni);
-        d.txtFile[1]->setText(QStringLiteral("/doc/b.pdf"));
+        ControlText::set(d.txtFile[1], QStringLiteral("/doc/b.pdf"));
         d.txtDesc[1]->setText(QStringLiteral("Ordine di servizio"));
         QVERIFY(d.btnApri[1]->isEnabled());
         QTest::mouseClick(d.imgCancella[1], Qt::LeftButton);
@@ -477,10 +477,10 @@ private slots:
         bool closed = false;
         TestSupport::onNextModal([&](QWidget* w) {
             auto* d = qobject_cast<TfrmAllegaCartella*>(w);
-            d->txtFile[0]->setText(QStringLiteral("  /nuovo/uno.pdf\t"));
+            ControlText::set(d->txtFile[0], QStringLiteral("  /nuovo/uno.pdf\t"));
             d->txtDesc[0]->setText(QStringLiteral("  Primo  "));
             QTest::mouseClick(d->imgCancella[1], Qt::LeftButton);  // slot 2 cleared, its description stays
-            d->txtFile[2]->setText(longPath);
+            ControlText::set(d->txtFile[2], longPath);
             d->txtDesc[2]->setText(longDesc);
             QTest::mouseClick(d->btnApplica, Qt::LeftButton);
             closed = !d->isVisible();
@@ -542,7 +542,7 @@ private slots:
         bool closed = false;
         TestSupport::onNextModal([&](QWidget* w) {
             auto* d = qobject_cast<TfrmAllegaCartella*>(w);
-            d->txtFile[0]->setText(QStringLiteral("/a"));
+            ControlText::set(d->txtFile[0], QStringLiteral("/a"));
             QTest::mouseClick(d->btnApplica, Qt::LeftButton);
             closed = !d->isVisible();
         });
@@ -600,7 +600,7 @@ private slots:
 
         // Through the attachments dialog: the caller quotes it.
         TfrmAllegaCartella d(frmTurni);
-        d.txtFile[0]->setText(path);
+        ControlText::set(d.txtFile[0], path);
         QTest::mouseClick(d.btnApri[0], Qt::LeftButton);
         QCOMPARE(opened_, QStringList{target});
 

@@ -3,6 +3,7 @@
 #include "base/control_text.h"
 #include "base/messages.h"
 #include "base/program.h"
+#include "common/allega_cartella.h"
 #include "daily/turni.h"
 #include "personnel/identifier_dialogs.h"
 #include "personnel/istruttori.h"
@@ -57,6 +58,8 @@ public:
             dialog_ = std::make_unique<TfrmCarta>(nullptr);
         else if (name == QLatin1String("frmIban"))
             dialog_ = std::make_unique<TfrmIban>(nullptr);
+        else if (name == QLatin1String("frmAllegaCartella"))
+            dialog_ = std::make_unique<TfrmAllegaCartella>(frmOrari);
         if (dialog_)
             window_ = dialog_.get();
         window_->show();
@@ -191,12 +194,15 @@ private slots:
             {"frmCodFisc", "txtCodFisc", "", " rssmra85t10a562s ", "RSSMRA85T10A562S", "RSSMRA85T10A562S", true},
             {"frmCarta", "txtNumero", "", "4111 1111-1111 1111", "4111111111111111", "4111111111111111", false},
             {"frmIban", "txtIban", "", " gb82 west ", "GB82WEST", "GB82 WEST", true},
+            // An attachment's path comes from the file chooser alone.
+            {"frmAllegaCartella", "txtFile01", "/doc/a.pdf", "../x", QString(), "/doc/a.pdf", false},
+            {"frmAllegaCartella", "txtFile03", "", "/etc/passwd", QString(), "", false},
         };
         // clang-format on
         for (const FieldCase& c : cases) {
             for (Way way : {Typed, CtrlV, MenuPaste, Dropped, ToolSet, ToolInsert, ToolReplace}) {
                 if ((way == Typed || way == CtrlV) && c.typed.isNull())
-                    continue;  // a key opens the date picker, tested with its editor
+                    continue;  // keys open the date picker (tested with its editor), or do nothing
                 const QString expected = way == Typed ? c.typed : way == CtrlV && !c.ctrlVPasses ? c.start : c.entered;
                 QTest::addRow("%s.%s, %s", c.window, c.field, kWayNames[way])
                     << c.window << c.field << c.start << way << c.input << expected;

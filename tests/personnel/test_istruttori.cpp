@@ -1,6 +1,7 @@
 #include "app/avvio.h"
 #include "app/windows.h"
 #include "base/control_text.h"
+#include "base/file_dialog.h"
 #include "base/messages.h"
 #include "base/misc.h"
 #include "base/program.h"
@@ -811,7 +812,8 @@ private slots:
             QVERIFY(d);
             QCOMPARE(d->lblMemory->text(), QStringLiteral("istruttori"));
             QCOMPARE(d->txtFile[1]->text(), QStringLiteral("/vecchio.pdf"));
-            d->txtFile[0]->setText(QStringLiteral("/contratto.pdf"));
+            FileDialog::setNextFileNameForTests(QStringLiteral("/contratto.pdf"));
+            d->btnSfoglia[0]->click();
             d->txtDesc[0]->setText(QStringLiteral("Contratto"));
             d->btnApplica->click();
         });
