@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -86,6 +87,24 @@ struct PreviewWindow {
     }
     QDialog window;
     RecordPrint dialog;
+
+    // Presses "Anteprima" and hands Qt's preview window, once shown, to `inPreview`.
+    void run(QObject* context, const std::function<void(QPrintPreviewDialog*)>& inPreview)
+    {
+        auto* watch = new QTimer(context);
+        watch->setInterval(10);
+        QObject::connect(watch, &QTimer::timeout, context, [watch, inPreview] {
+            if (auto* shown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                watch->stop();
+                inPreview(shown);
+            }
+        });
+        TestSupport::onNextModal([watch](QWidget* w) {
+            watch->start();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        window.exec();
+    }
 };
 }
 
@@ -346,13 +365,7 @@ private slots:
         bool maximised = false;
         QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
         QStringList visible;
-        auto* watch = new QTimer(this);
-        watch->setInterval(10);
-        connect(watch, &QTimer::timeout, this, [&] {
-            auto* shown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            watch->stop();
+        preview.run(this, [&](QPrintPreviewDialog* shown) {
             pages = shown->findChild<QPrintPreviewWidget*>()->pageCount();
             maximised = shown->windowState() & Qt::WindowMaximized;
             zoom = shown->findChild<QPrintPreviewWidget*>()->zoomMode();
@@ -363,11 +376,6 @@ private slots:
                 if (a->text() == QStringLiteral("Chiudi"))
                     a->trigger();
         });
-        TestSupport::onNextModal([watch](QWidget* w) {
-            watch->start();
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-        });
-        preview.window.exec();
 
         QCOMPARE(pages, 1);
         // Readable as it opens: the whole screen, the whole page.
@@ -396,13 +404,7 @@ private slots:
         const auto nameOf = [](QWidget* w) {
             return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QStringLiteral("(nessuno)");
         };
-        auto* watch = new QTimer(this);
-        watch->setInterval(10);
-        connect(watch, &QTimer::timeout, this, [&] {
-            auto* shown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            watch->stop();
+        preview.run(this, [&](QPrintPreviewDialog* shown) {
             // The bar laid out at the window's full width, no tool left in
             // its overflow menu. Keys go to the window's focus, active or
             // not: the dialog under it may take the activation back.
@@ -436,11 +438,6 @@ private slots:
             if (!closedByKeys)
                 shown->close();  // fail below, not hang here
         });
-        TestSupport::onNextModal([watch](QWidget* w) {
-            watch->start();
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-        });
-        preview.window.exec();
 
         QCOMPARE(first, QStringLiteral("Adatta alla larghezza"));
         QVERIFY2(tools >= 9, qPrintable(QString::number(tools)));
