@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 // The build's set-up of the program folder, run as the build runs it: the
 // store is laid out only where there is none, so that a rebuild never undoes
 // a password change; anything at the store's or the manual's name that is
@@ -89,10 +87,7 @@ private slots:
         }
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(target, path));
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
+        QVERIFY(TestSupport::notAFile(path, kind));
 
         const Run run = setUp(folder.path());
         QVERIFY(run.finished);

@@ -33,7 +33,6 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -572,10 +571,7 @@ private slots:
         QFETCH(QString, kind);
         ProgramFolder folder;
         const QString store = folder.path("unins000.dll");
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(store).constData(), 0644), 0);
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(store));
+        QVERIFY(TestSupport::notAFile(store, kind));
         if (kind == QLatin1String("huge") && !TestSupport::sparseFile(store, qint64(16) << 30))
             QSKIP("the file system holds no file this large");
         if (kind == QLatin1String("over"))

@@ -30,7 +30,6 @@
 
 #include <limits>
 #include <memory>
-#include <sys/stat.h>
 #include <vector>
 
 // Archives whose records a window could not hold, of each of the four record
@@ -238,13 +237,9 @@ private slots:
         QFETCH(QString, kind);
         TestSupport::ProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Dipendenti.pro"));
-        const QByteArray native = QFile::encodeName(path);
         if (kind == QLatin1String("huge") && !TestSupport::sparseFile(path, qint64(8) << 40))
             QSKIP("the file system holds no file this large");
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
+        QVERIFY(TestSupport::notAFile(path, kind));
         if (kind == QLatin1String("unreadable")) {
             if (!TestSupport::permissionsApply())
                 QSKIP("file permissions do not bind this user");

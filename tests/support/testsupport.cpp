@@ -13,6 +13,7 @@
 #include "weekly/settimanale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -284,6 +285,15 @@ bool sparseFile(const QString& path, qint64 size)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.resize(size);
+}
+
+bool notAFile(const QString& path, const QString& kind)
+{
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    return true;
 }
 
 FileSizeLimit::FileSizeLimit(qint64 bytes)

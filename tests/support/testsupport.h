@@ -129,6 +129,9 @@ bool permissionsApply();
 // A file of the given size that takes no room on the disk; false where the
 // file system cannot hold it.
 bool sparseFile(const QString& path, qint64 size);
+// Where a file is expected, a FIFO (kind "fifo") or a folder ("folder");
+// any other kind makes nothing. False where it could not be made.
+bool notAFile(const QString& path, const QString& kind);
 
 // More records than an int counts: 2^31 + 1.
 constexpr qint64 kHugeCount = (qint64(1) << 31) + 1;
