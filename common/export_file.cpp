@@ -66,6 +66,11 @@ QByteArray text(const QString& s)
         case '<': out.append("&lt;"); continue;
         case '>': out.append("&gt;"); continue;
         case '"': out.append("&quot;"); continue;
+        // A tab or a line break that a record holds (written by another
+        // program) would break the row's line; as a reference it stays text.
+        case '\t': out.append("&#9;"); continue;
+        case '\n': out.append("&#10;"); continue;
+        case '\r': out.append("&#13;"); continue;
         // A spreadsheet reading HTML folds a run of blanks into one; a blank
         // written as a reference is kept.
         case ' ':

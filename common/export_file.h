@@ -19,7 +19,9 @@ struct Column {
 // A text as the file carries it: trimmed by the caller where needed, "&",
 // "<", ">" and '"' escaped so that the spreadsheet shows the text itself,
 // each blank that follows a blank as "&#32;" so that the spreadsheet keeps
-// the run, and every character that Windows-1252 lacks as a numeric reference.
+// the run, a tab, a carriage return and a line feed as "&#9;", "&#13;" and
+// "&#10;" so that the row stays on its line, and every character that
+// Windows-1252 lacks as a numeric reference.
 QByteArray text(const QString& s);
 
 // The file in the order it is written, so that it can be written as it is

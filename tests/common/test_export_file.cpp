@@ -25,6 +25,11 @@ private slots:
         QTest::newRow("three blanks, single ones") << "a   b c" << QByteArray("a &#32;&#32;b c");
         QTest::newRow("blank after a reference") << QStringLiteral("Ω  x") << QByteArray("&#937; &#32;x");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "z" << QByteArray("?z");
+        // A tab or a line break that a record holds keeps the row on one line.
+        QTest::newRow("tab") << "Pulizia\tsala" << QByteArray("Pulizia&#9;sala");
+        QTest::newRow("line break") << "Rossi\nBianchi" << QByteArray("Rossi&#10;Bianchi");
+        QTest::newRow("carriage return and line break") << "a\r\nb" << QByteArray("a&#13;&#10;b");
+        QTest::newRow("blank and line break") << "a \n b" << QByteArray("a &#10; b");
         // clang-format on
     }
     void text()
@@ -56,6 +61,8 @@ private slots:
         QTest::newRow("a formula") << "=1+1" << text + "=1+1</td>";
         QTest::newRow("letters and digits") << "IT01234567890" << text + "IT01234567890</td>";
         QTest::newRow("escaped") << "a & b" << text + "a &amp; b</td>";
+        QTest::newRow("a line break inside") << "Rossi\r\nBianchi" << text + "Rossi&#13;&#10;Bianchi</td>";
+        QTest::newRow("breaks around, trimmed") << "\t\nx\r\n" << text + "x</td>";
         QTest::newRow("other digits") << QStringLiteral("\u0663\u0664") << text + "&#1635;&#1636;</td>";
         QTest::newRow("empty") << "" << QByteArray("<td style=\"text-align: left;\"></td>");
         QTest::newRow("blanks alone") << "   " << QByteArray("<td style=\"text-align: left;\"></td>");

@@ -188,7 +188,9 @@ private slots:
             "+390612345678", "-0123", "1E5", "1e-5", "1.5E+10", "0612345678", "00184", "4000123412341234567",
             "05/03/2026", "2026-03-05", "5/3", "12:30", "12%", "12,5%", "1,5", "0,00", "1.234,56", "1.000", "0.5",
             "(123)", QStringLiteral("€ 5"), "$5", "=1+1", "+5", "-1", "-", "TRUE", "VERO", "'abc", "#N/D",
-            "a  b", "1  000", "a & b <c>", QStringLiteral("Forlì"), QStringLiteral("Ω 7"), "  7  ", "3-4", "1/2"};
+            "a  b", "1  000", "a & b <c>", QStringLiteral("Forlì"), QStringLiteral("Ω 7"), "  7  ", "3-4", "1/2",
+            // written by another program
+            "Rossi\nBianchi", "Rossi\r\nBianchi", "a\rb", "a\tb", "1\n2"};
         // clang-format on
         QList<Fields> cards;
         for (const QString& v : values)
@@ -211,7 +213,12 @@ private slots:
             for (int c = 1; c < grid->columnCount(); ++c) {
                 const QString stored = TextRules::trim(grid->index(r, c).data().toString());
                 const CsvCell& read = rows.at(r + 1).at(c - 1);
-                if (read.text != stored || read.quoted != !stored.isEmpty())
+                // The spreadsheet's cell keeps a line break as one LF, and a tab as a blank.
+                const QString asRead = QString(stored)
+                                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                           .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                           .replace(QLatin1Char('\t'), QLatin1Char(' '));
+                if (read.text != asRead || read.quoted != !stored.isEmpty())
                     wrong << QStringLiteral("%1 read as %2%3").arg(stored, read.text, read.quoted ? "" : " (number)");
             }
         }
