@@ -60,7 +60,6 @@ QLineEdit* yearEdit(QWidget* parent, const QString& name)
     e->setObjectName(name);
     e->setAlignment(Qt::AlignCenter);
     e->setFont(Look::verdana(14, true));
-    e->setMaxLength(4);
     e->setFixedWidth(90);
     return e;
 }
@@ -165,8 +164,9 @@ QLayout* TfrmMenuRegistro::createBottomBand()
 void TfrmMenuRegistro::setUpKeys()
 {
     KeyHandler::tabOrder({txtAnnoFatture, btnApriFatture, txtAnnoSet, btnApriAnnoSet, imgGuida, imgEsci});
-    KeyHandler::digitsOnly(txtAnnoFatture);
-    KeyHandler::digitsOnly(txtAnnoSet);
+    // Digits, four at most, however they enter.
+    for (QLineEdit* year : {txtAnnoFatture, txtAnnoSet})
+        KeyHandler::inputRule(year, {KeyHandler::InputRule::Digits, KeyHandler::InputRule::Keep, 4});
     KeyHandler::returnChain({txtAnnoFatture, btnApriFatture}, false);
     KeyHandler::returnChain({txtAnnoSet, btnApriAnnoSet}, false);
 }

@@ -35,12 +35,7 @@ void set(QWidget* control, const QString& text)
 {
     const ProgramWrite own;
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
-        // The maximum length limits typing only: what the program writes
-        // into an edit shows whole, and is cut, if at all, by the record.
-        if (text.size() > e->maxLength())
-            e->setMaxLength(int(text.size()));
         e->setText(text);
-        e->setCursorPosition(0);
     } else if (auto* l = qobject_cast<QLabel*>(control)) {
         l->setText(text);
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {

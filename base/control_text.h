@@ -7,8 +7,8 @@ class QWidget;
 // memo): how records, prints and pickers read and write the controls by name.
 namespace ControlText {
 QString of(const QWidget* control);  // empty for a control that holds no text
-// An edit shows the start of what it now holds, and all of it: its maximum
-// length limits typing only. The write is the program's own (ProgramWrite).
+// An edit holds all of the text, whatever its typing limit, with the caret
+// at its end. The write is the program's own (ProgramWrite).
 void set(QWidget* control, const QString& text);
 
 // While one lives, what is written into the controls is the program's own (a

@@ -152,6 +152,7 @@ void TfrmAllegaCartella::createDescriptionControls(int slot)
     txtDesc[slot] = new QLineEdit(panel);
     txtDesc[slot]->setObjectName(QStringLiteral("txtDesc") + number(slot));
     txtDesc[slot]->setFont(Look::verdana(12, true));
+    KeyHandler::inputRule(txtDesc[slot], {});  // what the record keeps, however it enters
     Look::setCaption(txtDesc[slot], lblCampoDesc[slot]);
 }
 
@@ -271,7 +272,7 @@ void TfrmAllegaCartella::open(QWidget* owner, const QString& token)
     };
     for (int i = 0; i < kSlots; ++i) {
         ControlText::set(dialog->txtFile[i], text(fileLabel(i)));
-        dialog->txtDesc[i]->setText(text(descLabel(i)));
+        ControlText::set(dialog->txtDesc[i], text(descLabel(i)));
     }
     dialog.exec();
 }

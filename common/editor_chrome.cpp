@@ -3,6 +3,7 @@
 #include "base/look.h"
 #include "base/pictures.h"
 #include "base/window_events.h"
+#include "common/input_guard.h"
 #include "common/key_handler.h"
 #include "common/record_cycle.h"
 
@@ -194,6 +195,9 @@ void EditorChrome::addStatusLine(const QString& designText)
     l->setContentsMargins(8, 4, 8, 4);
     panInfo_->setParent(info);
     panInfo_->setText(designText);
+    // A character that a field refuses, the line says why.
+    QLabel* pan = panInfo_;
+    InputGuard::onRefusal(form_, [pan](const QString& why) { pan->setText(why); });
     l->addWidget(panInfo_);
     row->addStretch();
     row->addWidget(info, 1);
@@ -291,22 +295,11 @@ QLabel* EditorChrome::caption(QWidget* parent, const QString& name, const QStrin
     return l;
 }
 
-namespace {
-void typingLimit(QLineEdit* e, int maxLength)
-{
-    e->setMaxLength(maxLength);
-    // A longer text written by the program (ControlText) raised the limit;
-    // it comes back down as the user shortens the text.
-    QObject::connect(e, &QLineEdit::textEdited, e,
-                     [e, maxLength] { e->setMaxLength(std::max(maxLength, int(e->text().size()))); });
-}
-}
-
 QLineEdit* EditorChrome::edit(QWidget* parent, const QString& name, int maxLength, Qt::Alignment alignment)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    typingLimit(e, maxLength);
+    KeyHandler::inputRule(e, {KeyHandler::InputRule::AnyKey, KeyHandler::InputRule::Keep, maxLength});
     e->setFont(Look::verdana(12, true));
     e->setAlignment(alignment | Qt::AlignVCenter);
     return e;
@@ -322,6 +315,6 @@ QComboBox* EditorChrome::combo(QWidget* parent, const QString& name, int maxLeng
     c->setFont(Look::verdana(12, true));
     c->addItems(items);
     c->setCurrentIndex(-1);
-    typingLimit(c->lineEdit(), maxLength);
+    KeyHandler::inputRule(c, {KeyHandler::InputRule::AnyKey, KeyHandler::InputRule::Keep, maxLength});
     return c;
 }

@@ -108,9 +108,9 @@ public:
     // (Look::setCaption).
     static QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidget* buddy,
                            const QColor& colour = Qt::white);
-    // An edit of the editors: bold Verdana 12, its maximum length the field's
-    // capacity. The length limits typing: a longer text that the program
-    // writes shows whole until the user shortens it.
+    // An edit of the editors: bold Verdana 12, its typing limit the field's
+    // capacity (KeyHandler::InputRule). The limit holds for what the user
+    // enters: a longer text that the program writes shows whole.
     static QLineEdit* edit(QWidget* parent, const QString& name, int maxLength,
                            Qt::Alignment alignment = Qt::AlignLeft);
     // A combo edit: an edit as above that also offers a list, and takes any

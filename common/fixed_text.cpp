@@ -45,6 +45,14 @@ const CodePage& codePage()
 
 namespace FixedText {
 
+bool keeps(char32_t c)
+{
+    if (c > 0xFFFF || QChar::category(c) == QChar::Other_Control)
+        return false;
+    const CodePage& page = codePage();
+    return c < 256 ? page.low[c] : page.toByte.contains(char16_t(c));
+}
+
 QByteArray encode(const QString& text)
 {
     const CodePage& page = codePage();

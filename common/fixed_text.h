@@ -12,6 +12,10 @@ void store(char* field, int capacity, const QString& text);
 // capacity (a file written elsewhere) reads as the capacity.
 QString load(const char* field, int capacity);
 
+// Whether a field keeps the character as it is: Windows-1252 has it, and it
+// is no control character (a tab, a line break).
+bool keeps(char32_t c);
+
 QByteArray encode(const QString& text);  // Windows-1252
 QString decode(const QByteArray& bytes);
 }

@@ -5,6 +5,7 @@
 #include "common/input_guard.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -111,8 +112,11 @@ void returnChain(const QList<QWidget*>& chain, bool cycle)
 }
 
 namespace {
-bool passes(const QKeyEvent* e, InputRule::Keys keys)
+bool passes(QKeyEvent* e, InputRule::Keys keys)
 {
+    // Undo and redo work in every field, as in any text field.
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
+        return true;
     switch (e->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -159,6 +163,18 @@ private:
     QLineEdit* edit_;
     InputRule::Release release_;
 };
+
+// A letter a to z typed into a code goes in as its capital, so that the
+// field's undo history holds what the field shows.
+bool typeAsCapital(QWidget* receiver, const QKeyEvent* e)
+{
+    const QString capitals = TextRules::upperAZ(e->text());
+    if (capitals == e->text())
+        return false;
+    QKeyEvent capital(e->type(), e->key(), e->modifiers(), capitals, e->isAutoRepeat(), ushort(e->count()));
+    QCoreApplication::sendEvent(receiver, &capital);
+    return true;
+}
 }
 
 void inputRule(QWidget* field, InputRule rule)
@@ -174,12 +190,13 @@ void inputRule(QWidget* field, InputRule rule)
     for (QWidget* w : watched) {
         if (rule.keys != InputRule::AnyKey)
             onKeyPress(w, [keys = rule.keys](QKeyEvent* e) { return !passes(e, keys); });
+        if (rule.release == InputRule::TrimUpper)
+            onKeyPress(w, [w](QKeyEvent* e) { return typeAsCapital(w, e); });
         if (rule.release != InputRule::Keep && edit)
             new ReleaseFilter(w, edit, rule.release);
     }
     if (edit)
-        InputGuard::guard(edit, watched, rule);
+        InputGuard::guard(edit, rule);
 }
 
-void digitsOnly(QWidget* widget) { inputRule(widget, {InputRule::Digits}); }
 }

@@ -33,19 +33,21 @@ bool isReturn(const QKeyEvent* event);
 void pickerField(QLineEdit* field, std::function<void()> openPicker);
 // What a field accepts while it is typed into. Which keys pass: any key, or
 // only digits (money fields also the comma) with Backspace, Delete, Left,
-// Right, Return, the focus keys and Escape. After each key release a code field is
-// trimmed and its letters a to z upper-cased, or only trimmed. An editable
-// combo box takes the rule on its edit. Text that enters otherwise (pasted,
-// dropped, set by an assistive tool) obeys the same rule (InputGuard).
+// Right, Return, the focus keys, Escape, undo and redo. A code field is
+// trimmed and its letters a to z upper-cased, or only trimmed, as text
+// enters it and after each key release. An editable combo box takes the
+// rule on its edit. Text that enters otherwise (pasted, dropped, set by an
+// assistive tool) obeys the same rule (InputGuard), and no field takes a
+// character that a record cannot keep.
 struct InputRule {
     enum Keys { AnyKey, Digits, Money };
     enum Release { Keep, Trim, TrimUpper };
     Keys keys = AnyKey;
     Release release = Keep;
-    // Beyond this length the user makes no text longer (0: no limit but the
-    // edit's own), while a longer text that the program writes stays whole.
+    // What the user enters is cut at this length once the rule has acted
+    // (0: no limit); a longer text that the program wrote stays whole, and
+    // the user may edit it within its length.
     int typingLimit = 0;
 };
 void inputRule(QWidget* field, InputRule rule);
-void digitsOnly(QWidget* widget);  // inputRule with Digits
 }

@@ -95,9 +95,9 @@ QWidget* CheckWindow::createBand(QWidget* panel)
 
 void CheckWindow::connectHandlers()
 {
-    // The maximum length holds for the user's edits only: a longer text
-    // handed over by the opener stays whole (and gets the length warning)
-    // and can be shortened.
+    // The maximum length holds for what the user enters, as in the editors:
+    // a longer text handed over by the opener stays whole (and gets the
+    // length warning), and is edited within its length.
     KeyHandler::InputRule rule = d_.input;
     rule.typingLimit = d_.maxLength;
     KeyHandler::inputRule(edit_, rule);

@@ -447,6 +447,34 @@ private slots:
         QCOMPARE(d.imgCancella[1]->cursor().shape(), Qt::PointingHandCursor);
     }
 
+    // What the program writes into a field ends at the caret, in view: a
+    // long path shows its file name, the date from the picker ends there too.
+    void programWritesEndAtTheCaret()
+    {
+        const QString path = QStringLiteral(
+            "/srv/condivisa/una cartella dal nome lungo/una cartella dal nome ancora più lungo/documento finale.pdf");
+        setSixTexts(frmOrari, {path, QStringLiteral("Relazione"), QString(), QString(), QString(), QString()});
+        int opened = -1;
+        int chosen = -1;
+        TestSupport::onNextModal([&](QWidget* w) {
+            auto* d = qobject_cast<TfrmAllegaCartella*>(w);
+            opened = d->txtFile[0]->cursorPosition();
+            FileDialog::setNextFileNameForTests(path);
+            QTest::mouseClick(d->btnSfoglia[1], Qt::LeftButton);
+            chosen = d->txtFile[1]->cursorPosition();
+            QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+        });
+        TfrmAllegaCartella::open(frmOrari, QStringLiteral("orari"));
+        QCOMPARE(opened, path.size());
+        QCOMPARE(chosen, path.size());
+
+        QLineEdit* date = edit(frmTurni, QStringLiteral("txtData"));
+        TestSupport::onNextModal(
+            [](QWidget* w) { QTest::mouseClick(qobject_cast<TfrmCalendario*>(w)->btnImportaData, Qt::LeftButton); });
+        TfrmCalendario::open(frmTurni, QStringLiteral("turni"));
+        QCOMPARE(date->cursorPosition(), 10);
+    }
+
     void attachmentsApplyWritesBack_data()
     {
         // clang-format off

@@ -1,3 +1,4 @@
+#include "base/control_text.h"
 #include "common/key_handler.h"
 #include "support/testsupport.h"
 
@@ -54,7 +55,7 @@ private slots:
     void digitsFieldEditingKeys()
     {
         QLineEdit edit;
-        KeyHandler::digitsOnly(&edit);
+        KeyHandler::inputRule(&edit, {KeyHandler::InputRule::Digits});
         QTest::keyClicks(&edit, "123");
         QTest::keyClick(&edit, Qt::Key_Left);
         QTest::keyClick(&edit, Qt::Key_Backspace);
@@ -63,20 +64,30 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("13"));
     }
 
-    // A code field is rewritten when a key is released, not when it is
-    // pressed: a blank typed while the next key goes down stays inside.
-    void codeRewrittenAtTheRelease()
+    // A code field takes a letter as its capital as the key goes down, and a
+    // blank at either end not at all, so that its undo history holds what
+    // it shows; a blank inside stays. What the program wrote stays as it is
+    // until a key is released in the field.
+    void codeRewrittenAsItIsTyped()
     {
         QLineEdit edit;
         KeyHandler::inputRule(&edit, {KeyHandler::InputRule::AnyKey, KeyHandler::InputRule::TrimUpper});
         QTest::keyPress(&edit, Qt::Key_A);
-        QCOMPARE(edit.text(), QStringLiteral("a"));
-        QTest::keyRelease(&edit, Qt::Key_A);
         QCOMPARE(edit.text(), QStringLiteral("A"));
-        QTest::keyPress(&edit, Qt::Key_Space);
-        QTest::keyClick(&edit, Qt::Key_B);
-        QTest::keyRelease(&edit, Qt::Key_Space);
-        QCOMPARE(edit.text(), QStringLiteral("A B"));
+        QTest::keyRelease(&edit, Qt::Key_A);
+        QTest::keyClick(&edit, Qt::Key_Space);
+        QTest::keyClick(&edit, Qt::Key_C);
+        QCOMPARE(edit.text(), QStringLiteral("AC"));
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_Space);
+        QCOMPARE(edit.text(), QStringLiteral("A C"));
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("AC"));
+
+        ControlText::set(&edit, QStringLiteral(" rss "));
+        QCOMPARE(edit.text(), QStringLiteral(" rss "));
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QCOMPARE(edit.text(), QStringLiteral("RSS"));
     }
 };
 

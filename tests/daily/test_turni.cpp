@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/program.h"
 #include "common/calendario.h"
+#include "common/input_guard.h"
 #include "common/record.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
@@ -109,8 +110,8 @@ private slots:
         QTest::keyClick(edit("txtAnnotazioni"), Qt::Key_Return);
         QCOMPARE(frmTurni->focusWidget(), edit("txtNome"));
         QVERIFY(frmTurni->findChild<QWidget*>(QStringLiteral("effNome"))->isVisible());
-        QCOMPARE(edit("txtLavoratore03")->maxLength(), 120);
-        QCOMPARE(edit("txtData")->maxLength(), 10);
+        QCOMPARE(InputGuard::typingLimit(edit("txtLavoratore03")), 120);
+        QCOMPARE(InputGuard::typingLimit(edit("txtData")), 10);
     }
 
     // A worker slot that the picker fills may hold more than the edit takes:
@@ -122,9 +123,7 @@ private slots:
         const QString longWorkers = QString(130, QLatin1Char('w'));
         edit("txtNome")->setText(QStringLiteral("Anno 2027"));
         ControlText::set(edit("txtData"), QStringLiteral("01/01/2027"));
-        const auto restore = qScopeGuard([] { edit("txtLavoratore01")->setMaxLength(120); });
-        edit("txtLavoratore01")->setMaxLength(200);  // a text put there by a picker may be longer
-        edit("txtLavoratore01")->setText(longWorkers);
+        ControlText::set(edit("txtLavoratore01"), longWorkers);  // as a picker puts it
         QTest::mouseClick(button("btnSalva"), Qt::LeftButton);
         QCOMPARE(position(), QStringLiteral("1"));
         QCOMPARE(recordAt(folder.path("2027.ore"), 1).text("Lavoratore01"), longWorkers.left(120));

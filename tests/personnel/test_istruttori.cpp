@@ -8,6 +8,7 @@
 #include "common/allega_cartella.h"
 #include "common/archive_file.h"
 #include "common/help_texts.h"
+#include "common/input_guard.h"
 #include "common/record.h"
 #include "personnel/istruttori.h"
 #include "personnel/istruttori_record.h"
@@ -136,8 +137,8 @@ private slots:
         }
         QCOMPARE(edit("txtCarta")->accessibleName(), QStringLiteral("Carta di credito n."));
         QCOMPARE(edit("txtTotale")->accessibleName(), QStringLiteral("Compenso totale: €"));
-        QCOMPARE(edit("txtRata")->maxLength(), 15);
-        QCOMPARE(edit("txtPagamento")->maxLength(), 120);
+        QCOMPARE(InputGuard::typingLimit(edit("txtRata")), 15);
+        QCOMPARE(InputGuard::typingLimit(edit("txtPagamento")), 120);
     }
 
     void savedCardMatchesImage()
@@ -520,14 +521,14 @@ private slots:
         click("cmdNuovo");
         click("cmdPrimo");
         QCOMPARE(edit("txtRata")->text(), QStringLiteral("123456789012345,00"));
-        // Shortening it brings the typing limit back.
+        // The user edits it within its length, as any field.
         edit("txtRata")->setFocus();
         edit("txtRata")->end(false);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(edit("txtRata"), Qt::Key_Backspace);
         QCOMPARE(edit("txtRata")->text(), QStringLiteral("12345678901234"));
-        QTest::keyClicks(edit("txtRata"), QStringLiteral("678"));
-        QCOMPARE(edit("txtRata")->text(), QStringLiteral("123456789012346"));
+        QTest::keyClicks(edit("txtRata"), QStringLiteral("67890"));
+        QCOMPARE(edit("txtRata")->text(), QStringLiteral("123456789012346789"));
     }
 
     // The save stores the amounts as they stand; only leaving the edit rewrites them.

@@ -5,6 +5,7 @@
 #include "base/program.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
+#include "common/input_guard.h"
 #include "common/record.h"
 #include "common/record_cycle.h"
 #include "support/testsupport.h"
@@ -273,10 +274,10 @@ private slots:
         QVERIFY(edit("txtAnnotazioni")->hasFocus());
         QTest::keyClick(edit("txtAnnotazioni"), Qt::Key_Return);
         QVERIFY(edit("txtNome")->hasFocus());
-        QCOMPARE(edit("txtNome")->maxLength(), 50);
-        QCOMPARE(edit("txtDisposizioni")->maxLength(), 250);
-        QCOMPARE(edit("txtInizio05")->maxLength(), 5);
-        QCOMPARE(edit("txtAttivita05")->maxLength(), 120);
+        QCOMPARE(InputGuard::typingLimit(edit("txtNome")), 50);
+        QCOMPARE(InputGuard::typingLimit(edit("txtDisposizioni")), 250);
+        QCOMPARE(InputGuard::typingLimit(edit("txtInizio05")), 5);
+        QCOMPARE(InputGuard::typingLimit(edit("txtAttivita05")), 120);
     }
 
     void statusHints()

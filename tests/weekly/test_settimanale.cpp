@@ -6,6 +6,7 @@
 #include "base/program.h"
 #include "common/archive_file.h"
 #include "common/archive_messages.h"
+#include "common/input_guard.h"
 #include "common/record.h"
 #include "reports/record_print.h"
 #include "reports/report_printer.h"
@@ -111,10 +112,10 @@ private slots:
         QCOMPARE(edit("txtDataFine")->accessibleName(), QStringLiteral("Data fine"));
         QCOMPARE(edit("txtAnnotazioni")->accessibleName(), QStringLiteral("Annotazioni"));
         // What a field takes is what its record field holds.
-        QCOMPARE(edit("txtNome")->maxLength(), 50);
-        QCOMPARE(edit("txtDataInizio")->maxLength(), 10);
-        QCOMPARE(edit("txtInizio09")->maxLength(), 5);
-        QCOMPARE(edit("txtMer03")->maxLength(), 40);
+        QCOMPARE(InputGuard::typingLimit(edit("txtNome")), 50);
+        QCOMPARE(InputGuard::typingLimit(edit("txtDataInizio")), 10);
+        QCOMPARE(InputGuard::typingLimit(edit("txtInizio09")), 5);
+        QCOMPARE(InputGuard::typingLimit(edit("txtMer03")), 40);
     }
 
     // Only the five header edits have a highlight; the dates and the imports
