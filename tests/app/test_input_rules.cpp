@@ -454,6 +454,48 @@ private slots:
         }
     }
 
+    // Undo brings back what the program wrote, whatever the field's rule
+    // says of it; what enters next still obeys the rule.
+    void undoBringsBackWhatTheProgramWrote_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");  // once pasted into the emptied field
+        QTest::addColumn<Edit>("how");
+        // clang-format off
+        for (Edit how : {UndoRedoKeys, UndoRedoMenu}) {
+            QTest::addRow("a tab, %s", kEditNames[how]) << "frmIstruttori" << "txtNome" << "Anna\tMaria" << "a\tȘb" << "ab" << how;
+            QTest::addRow("a letter in digits, %s", kEditNames[how]) << "frmIstruttori" << "txtIva" << "12a" << "3x" << "3" << how;
+        }
+        // clang-format on
+    }
+    void undoBringsBackWhatTheProgramWrote()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(Edit, how);
+        const RowWindow w(window);
+        QWidget* f = w.get()->findChild<QWidget*>(field);
+        QVERIFY(f);
+        const Editing editing{f, lineEditOf(f), QString(), QString(), how};
+        ControlText::set(f, stored);
+        f->setFocus();
+        editing.edit->selectAll();
+        keys(f, Qt::Key_Delete);
+        QCOMPARE(editing.edit->text(), QString());
+        editing.undo();
+        QCOMPARE(editing.edit->text(), stored);
+        editing.redo();
+        QCOMPARE(editing.edit->text(), QString());
+        enter(f, MenuPaste, pasted);
+        QCOMPARE(editing.edit->text(), shown);
+    }
+
     // A character that the archive cannot keep is refused where it enters,
     // and the editor's status line says why.
     void refusalSaysWhy_data()
