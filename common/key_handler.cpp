@@ -112,7 +112,7 @@ void returnChain(const QList<QWidget*>& chain, bool cycle)
 }
 
 namespace {
-bool passes(QKeyEvent* e, InputRule::Keys keys)
+bool passes(const QKeyEvent* e, InputRule::Keys keys)
 {
     // Undo and redo work in every field, as in any text field.
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
