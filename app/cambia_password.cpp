@@ -22,6 +22,10 @@ namespace {
 const QString kFailure = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
+// Where no disk had room for the earlier store.
+const QString kDiskFull = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+    "Accertarsi che sul disco ci sia spazio sufficiente.");
 }
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Window | Look::kWithoutCloseButton)
@@ -159,8 +163,9 @@ void TfrmCambiaPassword::cmdOKClick()
         txtPasswordNew->setFocus();
         return;
     }
-    if (!PasswordStore::write(newPassword)) {
-        Messages::plain(this, kFailure);
+    bool lackedRoom = false;
+    if (!PasswordStore::write(newPassword, &lackedRoom)) {
+        Messages::plain(this, lackedRoom ? kDiskFull : kFailure);
         return;
     }
     Messages::plain(this, QStringLiteral("Modifica della password completata con successo."));

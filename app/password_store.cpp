@@ -1,6 +1,8 @@
 #include "app/password_store.h"
 
 #include "app/crypt.h"
+#include "base/file_io.h"
+#include "base/file_lock.h"
 #include "base/leftovers.h"
 #include "base/program.h"
 #include "base/whole_file.h"
@@ -8,8 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryFile>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -64,72 +67,102 @@ QString read()
 }
 
 namespace {
-// The folder's name: ".unins000." and the six characters that mkdtemp puts
-// in place of the X's.
-const char kScratchTemplate[] = ".unins000.XXXXXX";
-constexpr int kScratchPrefix = 10;
+// The copies of the store in the edit folder, and what QSettings may leave
+// beside one of them: its lock file, the draft of its own save.
+const char* const kCopies[] = {"originale.ini", "modificata.ini", "riletta.ini"};
 
-int isScratchCharacter(int c)
+bool isScratchEntry(const QByteArray& name)
 {
-    return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-}
-
-bool isScratchName(const QByteArray& name)
-{
-    return name.startsWith(QByteArray(kScratchTemplate, kScratchPrefix))
-           && Leftovers::isRandomPart(name.mid(kScratchPrefix), int(sizeof kScratchTemplate) - 1 - kScratchPrefix,
-                                      isScratchCharacter);
+    for (const char* copy : kCopies) {
+        const QByteArray start = QByteArray(copy) + '.';
+        const QByteArray rest = name.mid(start.size());
+        if (name == copy || name == start + "lock"
+            || (name.startsWith(start) && rest.size() == 6
+                && std::all_of(rest.cbegin(), rest.cend(), [](char c) { return std::isalnum(uchar(c)); })))
+            return true;
+    }
+    return false;
 }
 
 // A folder of this process's own beside the store (mode 0700), reached
 // through its descriptor: no one else can put a link in it, nor another
 // folder in its place, while QSettings works on copies of the store there.
+// Its lock file is held while it lives, so that no clean-up takes it for
+// the leftover of a change ended half way.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(const QString& beside)
+    explicit ScratchFolder(const QString& store)
     {
-        // What a change ended half way left behind, long enough ago.
-        const QByteArray folder = QFile::encodeName(beside);
-        Leftovers::removeStale(folder, Leftovers::Kind::Folder, isScratchName);
-        QByteArray name = folder + '/' + kScratchTemplate;
-        if (!::mkdtemp(name.data()))
-            return;
-        name_ = name;
-        fd_ = ::open(name_.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat st;
-        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)) {
-            ::close(fd_);
-            fd_ = -1;
-        }
+        const QByteArray folder = QFile::encodeName(QFileInfo(store).absolutePath());
+        const QByteArray name = QFile::encodeName(QFileInfo(store).fileName());
+        Leftovers::removeEditFolders(folder, name, isScratchEntry);
+        for (int attempt = 0; attempt < 4 && lock_ < 0; ++attempt)
+            if (!make(folder + '/' + Leftovers::editFolderTemplate(name)))
+                break;
     }
-    ~ScratchFolder()
-    {
-        if (fd_ >= 0) {
-            // What QSettings may have left (a lock file), then the folder.
-            Leftovers::emptyFolder(fd_);
-            ::close(fd_);
-        }
-        if (!name_.isEmpty())
-            ::rmdir(name_.constData());
-    }
+    ~ScratchFolder() { remove(); }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // A new file in the folder holding the bytes, every write checked.
-    bool put(QTemporaryFile& file, const QByteArray& bytes) const
+    // A new file in the folder holding the bytes, every write checked; its
+    // path for QSettings.
+    bool put(const char* copy, const QByteArray& bytes, QString& path) const
     {
-        if (fd_ < 0)
+        if (lock_ < 0)
             return false;
-        file.setFileTemplate(QStringLiteral("/proc/self/fd/%1/unins000.XXXXXX").arg(fd_));
-        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        const int fd = ::openat(fd_, copy, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const bool written = fd >= 0 && FileIo::writeAll(fd, bytes.constData(), bytes.size());
+        if (fd < 0 || ::close(fd) != 0 || !written)
             return false;
-        file.close();
+        path = QStringLiteral("/proc/self/fd/%1/%2").arg(fd_).arg(QLatin1String(copy));
         return true;
     }
 
 private:
+    // False when no folder can be made; true also when a clean-up removed
+    // the new folder before its lock was taken, to make another.
+    bool make(QByteArray name)
+    {
+        if (!::mkdtemp(name.data()))
+            return false;
+        name_ = name;
+        fd_ = ::open(name_.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+            remove();
+            return false;
+        }
+        lock_ = ::openat(fd_, Leftovers::kLockFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const bool held = lock_ >= 0 && (FileLock::exclusive(lock_, 1000) || FileLock::refused(errno));
+        struct stat named, lock;
+        if (!held || ::lstat(name_.constData(), &named) != 0 || named.st_ino != st.st_ino
+            || ::fstatat(fd_, Leftovers::kLockFile, &named, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(lock_, &lock) != 0
+            || named.st_ino != lock.st_ino) {
+            remove();
+            return held;
+        }
+        return true;
+    }
+
+    void remove()
+    {
+        // The copies and what QSettings may have left, the lock file, then
+        // the folder.
+        if (fd_ >= 0)
+            Leftovers::emptyFolder(fd_, isScratchEntry);
+        if (!name_.isEmpty())
+            ::rmdir(name_.constData());
+        for (int* fd : {&lock_, &fd_}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+        name_.clear();
+    }
+
     QByteArray name_;
     int fd_ = -1;
+    int lock_ = -1;
 };
 
 // The store's bytes with the new value: QSettings edits the INI text, but
@@ -143,21 +176,21 @@ bool edited(const QString& path, const QString& key, const QString& value, QByte
     QByteArray before;
     if (!WholeFile::read(path, before, kMostBytes) && errno != ENOENT)
         return false;
-    const ScratchFolder scratch(QFileInfo(path).absolutePath());
-    QTemporaryFile original, draft, copy;
-    if (!scratch.put(original, before) || !scratch.put(draft, before))
+    const ScratchFolder scratch(path);
+    QString original, draft, copy;
+    if (!scratch.put(kCopies[0], before, original) || !scratch.put(kCopies[1], before, draft))
         return false;
     {
-        QSettings ini(draft.fileName(), QSettings::IniFormat);
+        QSettings ini(draft, QSettings::IniFormat);
         ini.setValue(key, value);
         ini.sync();
         if (ini.status() != QSettings::NoError)
             return false;
     }
-    if (!WholeFile::read(draft.fileName(), after, kMostBytes) || !scratch.put(copy, after))
+    if (!WholeFile::read(draft, after, kMostBytes) || !scratch.put(kCopies[2], after, copy))
         return false;
-    const QSettings expected(original.fileName(), QSettings::IniFormat);
-    const QSettings written(copy.fileName(), QSettings::IniFormat);
+    const QSettings expected(original, QSettings::IniFormat);
+    const QSettings written(copy, QSettings::IniFormat);
     QStringList keys = expected.allKeys();
     if (!keys.contains(key))
         keys.append(key);
@@ -170,14 +203,16 @@ bool edited(const QString& path, const QString& key, const QString& value, QByte
 }
 }
 
-bool writeTo(const QString& path, const QString& password)
+bool writeTo(const QString& path, const QString& password, bool* lackedRoom)
 {
     // The edit folder is removed before the store is replaced, so that the
     // folder's sync after the replacement keeps both on the disk.
+    if (lackedRoom)
+        *lackedRoom = false;
     QByteArray after;
     return edited(path, kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed(), after)
-           && WholeFile::replace(path, after);
+           && WholeFile::replace(path, after, WholeFileWriter::NoFallback, lackedRoom);
 }
 
-bool write(const QString& password) { return writeTo(fileName(), password); }
+bool write(const QString& password, bool* lackedRoom) { return writeTo(fileName(), password, lackedRoom); }
 }

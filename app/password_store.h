@@ -12,8 +12,10 @@ QString fileName();  // full path
 QString read();
 // Scrambles the password (already trimmed and upper-cased) and replaces the
 // store through a draft beside it; false when the store could not be written,
-// in which case the old one is left byte for byte.
-bool write(const QString& password);
+// in which case the old one is left byte for byte. lackedRoom, when given,
+// tells whether that was for want of room on the disk for the earlier store
+// (WholeFileWriter::lackedRoom).
+bool write(const QString& password, bool* lackedRoom = nullptr);
 // Writes a store to the given path (used by the installation set-up).
-bool writeTo(const QString& path, const QString& password);
+bool writeTo(const QString& path, const QString& password, bool* lackedRoom = nullptr);
 }

@@ -1,14 +1,34 @@
 #include "base/leftovers.h"
 
+#include "base/file_lock.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-constexpr time_t kStaleAfterSeconds = time_t(10) * 60;
+constexpr char kDraftMark[] = ".~kalvenor-bozza~";
+constexpr char kFolderMark[] = ".~kalvenor-modifica~";
+constexpr int kDraftDigits = 16;
+constexpr int kFolderCharacters = 6;
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool isLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "." + file + mark, then `length` characters that `allowed` takes.
+bool isNamed(const QByteArray& entry, const QByteArray& file, const char* mark, int length, bool (*allowed)(char))
+{
+    const QByteArray start = '.' + file + mark;
+    if (entry.size() != start.size() + length || !entry.startsWith(start))
+        return false;
+    const QByteArray random = entry.mid(start.size());
+    return std::all_of(random.cbegin(), random.cend(), allowed);
+}
 
 // A directory stream over a folder already open, leaving that descriptor open.
 DIR* listing(int folderFd)
@@ -20,68 +40,133 @@ DIR* listing(int folderFd)
     return dir;
 }
 
-bool isStale(const struct stat& st, time_t now)
-{
-    return st.st_uid == ::geteuid() && st.st_mtim.tv_sec <= now - kStaleAfterSeconds;
-}
-
-void removeFolder(int parentFd, const char* name, const struct stat& listed)
-{
-    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat st;
-    // The folder that was judged, not one put in its place since.
-    if (::fstat(fd, &st) == 0 && st.st_dev == listed.st_dev && st.st_ino == listed.st_ino) {
-        Leftovers::emptyFolder(fd);
-        ::unlinkat(parentFd, name, AT_REMOVEDIR);
-    }
-    ::close(fd);
-}
-}
-
-namespace Leftovers {
-
-void removeStale(const QByteArray& folder, Kind kind, const std::function<bool(const QByteArray& name)>& matches)
-{
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    DIR* dir = listing(fd);
-    const time_t now = std::time(nullptr);
-    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
-        const QByteArray name(entry->d_name);
-        struct stat st;
-        if (!matches(name) || ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !isStale(st, now))
-            continue;
-        if (kind == Kind::File && S_ISREG(st.st_mode))
-            ::unlinkat(fd, entry->d_name, 0);
-        else if (kind == Kind::Folder && S_ISDIR(st.st_mode) && (st.st_mode & 0777) == 0700)
-            removeFolder(fd, entry->d_name, st);
-    }
-    if (dir)
-        ::closedir(dir);
-    ::close(fd);
-}
-
-void emptyFolder(int folderFd)
+// Every name in the open folder but "." and "..".
+void forEachEntry(int folderFd, const std::function<void(const char*)>& act)
 {
     DIR* dir = listing(folderFd);
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir))
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            ::unlinkat(folderFd, entry->d_name, 0);
+            act(entry->d_name);
     ::closedir(dir);
 }
 
-bool isRandomPart(const QByteArray& text, int length, int (*allowed)(int))
+// The entry of this user's, of that type, opened without following a link
+// or waiting on a FIFO; -1 when it is anything else.
+int openOwn(int folderFd, const char* name, mode_t type)
 {
-    if (text.size() != length)
-        return false;
-    for (const char c : text)
-        if (!allowed(static_cast<unsigned char>(c)))
-            return false;
-    return true;
+    struct stat listed, opened;
+    if (::fstatat(folderFd, name, &listed, AT_SYMLINK_NOFOLLOW) != 0 || (listed.st_mode & S_IFMT) != type
+        || listed.st_uid != ::geteuid())
+        return -1;
+    const int flags = type == S_IFDIR ? O_DIRECTORY : O_NONBLOCK;
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | flags);
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || opened.st_dev != listed.st_dev || opened.st_ino != listed.st_ino)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the name in the folder still leads to the open file.
+bool stillAt(int folderFd, const char* name, int fd)
+{
+    struct stat named, opened;
+    return ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &opened) == 0
+           && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// A leftover is one that nobody holds: its lock is free, and it is taken
+// (and kept until the leftover is gone) so that no write starts on it.
+bool unheld(int folderFd, const char* name, int fd) { return FileLock::shared(fd) && stillAt(folderFd, name, fd); }
+
+bool holdsOnly(int folderFd, const Leftovers::Entries& ownEntry)
+{
+    bool only = true;
+    forEachEntry(folderFd, [&](const char* name) {
+        only = only && (std::strcmp(name, Leftovers::kLockFile) == 0 || ownEntry(QByteArray(name)));
+    });
+    return only;
+}
+
+void removeEditFolder(int parentFd, const char* name, const Leftovers::Entries& ownEntry)
+{
+    struct stat st;
+    const int fd = openOwn(parentFd, name, S_IFDIR);
+    if (fd < 0)
+        return;
+    const int lock =
+        ::fstat(fd, &st) == 0 && (st.st_mode & 0777) == 0700 ? openOwn(fd, Leftovers::kLockFile, S_IFREG) : -1;
+    if (lock >= 0 && unheld(fd, Leftovers::kLockFile, lock) && holdsOnly(fd, ownEntry)) {
+        Leftovers::emptyFolder(fd, ownEntry);
+        ::unlinkat(parentFd, name, AT_REMOVEDIR);
+    }
+    if (lock >= 0)
+        ::close(lock);
+    ::close(fd);
+}
+
+// Acts on each entry of the folder that `matches` takes.
+void forEachMatch(const QByteArray& folder, const std::function<bool(const QByteArray&)>& matches,
+                  const std::function<void(int, const char*)>& act)
+{
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    forEachEntry(fd, [&](const char* name) {
+        if (matches(QByteArray(name)))
+            act(fd, name);
+    });
+    ::close(fd);
+}
+}
+
+namespace Leftovers {
+const char kLockFile[] = ".~kalvenor-blocco~";
+
+QByteArray draftName(const QByteArray& file)
+{
+    const QByteArray digits =
+        QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(kDraftDigits, '0');
+    return '.' + file + kDraftMark + digits;
+}
+
+QByteArray editFolderTemplate(const QByteArray& file)
+{
+    return '.' + file + kFolderMark + QByteArray(kFolderCharacters, 'X');
+}
+
+void removeDrafts(const QByteArray& folder, const QByteArray& file)
+{
+    const auto isDraft = [&file](const QByteArray& entry) {
+        return isNamed(entry, file, kDraftMark, kDraftDigits, isHexDigit);
+    };
+    forEachMatch(folder, isDraft, [](int folderFd, const char* name) {
+        const int fd = openOwn(folderFd, name, S_IFREG);
+        if (fd < 0)
+            return;
+        if (unheld(folderFd, name, fd))
+            ::unlinkat(folderFd, name, 0);
+        ::close(fd);
+    });
+}
+
+void removeEditFolders(const QByteArray& folder, const QByteArray& file, const Entries& ownEntry)
+{
+    const auto isEditFolder = [&file](const QByteArray& entry) {
+        return isNamed(entry, file, kFolderMark, kFolderCharacters, isLetterOrDigit);
+    };
+    forEachMatch(folder, isEditFolder,
+                 [&ownEntry](int folderFd, const char* name) { removeEditFolder(folderFd, name, ownEntry); });
+}
+
+void emptyFolder(int folderFd, const Entries& ownEntry)
+{
+    forEachEntry(folderFd, [&](const char* name) {
+        if (std::strcmp(name, kLockFile) != 0 && ownEntry(QByteArray(name)))
+            ::unlinkat(folderFd, name, 0);
+    });
+    ::unlinkat(folderFd, kLockFile, 0);
 }
 }

@@ -3,24 +3,34 @@
 
 #include <functional>
 
-// What a program that was ended in the middle of a write leaves beside the
-// file it wrote: a draft, a folder of its own work. The next write of that
-// file by the same user clears them away.
+// What a program ended in the middle of a write leaves beside the file it
+// wrote: a draft, a folder of its own work. They carry names that no person
+// gives a file (hidden, the file's name, a mark of the program, random
+// characters), and while a write runs it holds a lock on its draft, or on
+// the lock file of its folder, so that the next write of the file tells a
+// leftover from a write under way, here or on another workstation, by the
+// lock, never by a clock. Nothing else in the folder is touched, whatever
+// its name or age.
 namespace Leftovers {
+// ".<file>.~kalvenor-bozza~" and 16 random hexadecimal digits.
+QByteArray draftName(const QByteArray& file);
+// ".<file>.~kalvenor-modifica~XXXXXX": mkdtemp puts six random letters and
+// digits in place of the X's.
+QByteArray editFolderTemplate(const QByteArray& file);
+// The file inside an edit folder on which its write holds the lock.
+extern const char kLockFile[];
 
-enum class Kind { File, Folder };
+using Entries = std::function<bool(const QByteArray& name)>;
 
-// Removes the entries of `folder` whose name `matches` takes, of that kind,
-// that this user owns and that nobody has changed for ten minutes: a newer
-// one may be another workstation's write under way. A folder counts only as
-// one of this user's alone (rwx for the owner only), as a program makes for its own work,
-// and goes with what it holds. Never follows a link.
-void removeStale(const QByteArray& folder, Kind kind, const std::function<bool(const QByteArray& name)>& matches);
+// Removes from `folder` this user's drafts of `file` that no write holds.
+void removeDrafts(const QByteArray& folder, const QByteArray& file);
+// Removes from `folder` this user's edit folders of `file` (rwx for the
+// owner alone) that no write holds; a folder goes only when it holds nothing
+// but its lock file and entries that `ownEntry` takes, and stays whole
+// otherwise. Never follows a link.
+void removeEditFolders(const QByteArray& folder, const QByteArray& file, const Entries& ownEntry);
 
-// Removes every entry of the open folder but its subfolders (a link goes,
-// not what it leads to).
-void emptyFolder(int folderFd);
-
-// Names of `length` characters, each of them taken by `allowed`.
-bool isRandomPart(const QByteArray& text, int length, int (*allowed)(int));
+// Removes the entries of the open folder that `ownEntry` takes, and its lock
+// file last; the other entries stay.
+void emptyFolder(int folderFd, const Entries& ownEntry);
 }

@@ -1,14 +1,13 @@
 #include "base/whole_file.h"
 
+#include "base/access_rights.h"
 #include "base/file_io.h"
+#include "base/file_lock.h"
 #include "base/leftovers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -16,25 +15,11 @@
 #include <unistd.h>
 
 namespace {
-constexpr qint64 kChunk = 1 << 20;
-
-// A draft's name: the file's, a dot and 13 base-36 digits, so that no name
-// a user gives a copy of the file ("Orari_Lavoro.xls.vecchio") is taken for
-// a draft left behind.
-constexpr int kDraftDigits = 13;
-
-QByteArray draftSuffix()
-{
-    return QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(kDraftDigits, '0');
-}
-
-int isDraftDigit(int c) { return int((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')); }
-
-bool isDraftOf(const QByteArray& entry, const QByteArray& name)
-{
-    return entry.startsWith(name + '.')
-           && Leftovers::isRandomPart(entry.mid(name.size() + 1), kDraftDigits, isDraftDigit);
-}
+// How long a writer waits for another writer of the same file, and for a
+// clean-up that looks at its new draft.
+constexpr int kWaitForWriterMs = 3000;
+constexpr int kWaitForCleanUpMs = 1000;
+constexpr int kAttempts = 16;
 
 // False with EFBIG past `most` bytes.
 bool readAll(int fd, QByteArray& bytes, qint64 most = std::numeric_limits<qint64>::max())
@@ -53,49 +38,6 @@ bool readAll(int fd, QByteArray& bytes, qint64 most = std::numeric_limits<qint64
         }
         bytes.append(chunk, got);
     }
-}
-
-// Up to `size` bytes at `at`; the count read, -1 on a failure.
-qint64 readAt(int fd, char* data, qint64 size, qint64 at)
-{
-    for (;;) {
-        const ssize_t got = ::pread(fd, data, size_t(size), off_t(at));
-        if (got >= 0 || errno != EINTR)
-            return got;
-    }
-}
-
-// `size` bytes of one file to the same place of another, a chunk at a time.
-bool copy(int from, int to, qint64 size)
-{
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (qint64 at = 0; at < size;) {
-        const qint64 got = readAt(from, chunk.data(), std::min(kChunk, size - at), at);
-        if (got <= 0) {
-            if (got == 0)
-                errno = EIO;  // the file ended under the copy
-            return false;
-        }
-        if (!FileIo::writeAll(to, chunk.constData(), got, at))
-            return false;
-        at += got;
-    }
-    return true;
-}
-
-// A file of this process's alone, with no name, in the system's temporary
-// folder: it goes when it is closed, however the program ends.
-int namelessFile()
-{
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
-        return fd;
-    QByteArray name = folder + "/kalvenor.XXXXXX";  // a file system without nameless files
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0)
-        ::unlink(name.constData());
-    return named;
 }
 
 // A plain file opened at its own name, never through a link; -1 otherwise.
@@ -119,6 +61,21 @@ int openPlain(const QByteArray& path, int flags)
     }
     return fd;
 }
+
+// Whether the name leads to the open file, not to one put in its place.
+bool leadsTo(const QByteArray& path, int fd)
+{
+    struct stat named, opened;
+    return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev
+           && named.st_ino == opened.st_ino;
+}
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
 }
 
 WholeFileWriter::WholeFileWriter(const QString& path, Fallback fallback)
@@ -131,93 +88,100 @@ WholeFileWriter::WholeFileWriter(const QString& path, Fallback fallback)
 
 WholeFileWriter::~WholeFileWriter()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0 || earlier_.kept())
         abandon();
+    release();
 }
 
 bool WholeFileWriter::open()
 {
-    // Only a plain file that the user may write is replaced, as the user's
-    // own save would; a link, a folder or a device at the name is refused.
     struct stat st;
-    const bool exists = ::lstat(path_.constData(), &st) == 0;
-    if (exists ? !S_ISREG(st.st_mode) || ::access(path_.constData(), W_OK) != 0 : errno != ENOENT)
+    const Earlier earlier = holdEarlier(st);
+    if (earlier == Earlier::Refused)
         return false;
-    removeStaleDrafts();
-    const Draft draft = openDraft(exists ? &st : nullptr);
+    Leftovers::removeDrafts(folder_, name_);
+    const Draft draft = openDraft(earlier == Earlier::None ? nullptr : &st);
     failed_ =
-        draft != Draft::Opened && !((draft == Draft::OwnerNotKept || fallback_ == InPlace) && exists && openInPlace());
+        draft != Draft::Opened
+        && !((draft == Draft::RightsNotKept || fallback_ == InPlace) && earlier == Earlier::Held && openInPlace(st));
+    if (failed_)
+        release();
     return !failed_;
 }
 
-void WholeFileWriter::removeStaleDrafts() const
+WholeFileWriter::Earlier WholeFileWriter::holdEarlier(struct stat& st)
 {
-    Leftovers::removeStale(folder_, Leftovers::Kind::File,
-                           [this](const QByteArray& entry) { return isDraftOf(entry, name_); });
+    // Only a plain file that the user may write is replaced, as the user's
+    // own save would; a link, a folder or a device at the name is refused.
+    // A writer that held it may have put a new file at the name meanwhile:
+    // that one is held instead.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (::lstat(path_.constData(), &st) != 0)
+            return errno == ENOENT ? Earlier::None : Earlier::Refused;
+        if (!S_ISREG(st.st_mode) || ::access(path_.constData(), W_OK) != 0)
+            return Earlier::Refused;
+        held_ = openPlain(path_, O_RDWR);
+        if (held_ < 0 && errno == EACCES)
+            held_ = openPlain(path_, O_WRONLY);
+        if (held_ < 0)
+            continue;
+        const bool locked = FileLock::exclusive(held_, kWaitForWriterMs);
+        if (!locked && !FileLock::refused(errno))
+            break;
+        if (::fstat(held_, &st) == 0 && leadsTo(path_, held_))
+            return locked ? Earlier::Held : Earlier::Unlocked;
+        closeFd(held_);
+    }
+    closeFd(held_);
+    return Earlier::Refused;
 }
 
 WholeFileWriter::Draft WholeFileWriter::openDraft(const struct stat* earlier)
 {
     // A new name beside the file. A draft that will replace an existing file
-    // takes that file's owner and permissions once only this process has it
-    // open.
-    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-        draft_ = path_ + '.' + draftSuffix();
+    // takes that file's rights once only this process has it open.
+    for (int attempt = 0; attempt < kAttempts && fd_ < 0; ++attempt) {
+        draft_ = folder_ + '/' + Leftovers::draftName(name_);
         fd_ = ::open(draft_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, earlier ? 0600 : 0666);
         if (fd_ < 0 && errno != EEXIST)
             break;
+        if (fd_ >= 0 && !holdDraft())
+            closeFd(fd_);
     }
-    if (fd_ < 0) {
-        draft_.clear();
-        return Draft::Refused;
-    }
-    if (!earlier || keepsOwner(*earlier))
+    if (fd_ >= 0 && (!earlier || AccessRights::carry(held_, *earlier, fd_)))
         return Draft::Opened;
-    ::close(fd_);
-    fd_ = -1;
-    ::unlink(draft_.constData());
+    const bool opened = fd_ >= 0;
+    if (opened)
+        ::unlink(draft_.constData());
+    closeFd(fd_);
     draft_.clear();
-    return Draft::OwnerNotKept;
+    return opened ? Draft::RightsNotKept : Draft::Refused;
 }
 
-bool WholeFileWriter::keepsOwner(const struct stat& earlier) const
+bool WholeFileWriter::holdDraft()
 {
-    // Giving a file to another owner takes the administrator; a group, its
-    // membership. The permissions come last: a change of owner drops the
-    // set-id bits.
-    struct stat own;
-    if (::fstat(fd_, &own) != 0)
-        return false;
-    if ((own.st_uid != earlier.st_uid || own.st_gid != earlier.st_gid)
-        && ::fchown(fd_, earlier.st_uid, earlier.st_gid) != 0)
-        return false;
-    const mode_t mode = earlier.st_mode & 07777;
-    return ::fchmod(fd_, mode) == 0 && ::fstat(fd_, &own) == 0 && own.st_uid == earlier.st_uid
-           && own.st_gid == earlier.st_gid && (own.st_mode & 07777) == mode;
+    // Held from its first moment to its rename, the draft is no leftover to
+    // a clean-up, which may have removed it before the lock was taken.
+    const bool held = FileLock::exclusive(fd_, kWaitForCleanUpMs) || FileLock::refused(errno);
+    if (held && leadsTo(draft_, fd_))
+        return true;
+    if (leadsTo(draft_, fd_))
+        ::unlink(draft_.constData());
+    return false;
 }
 
-bool WholeFileWriter::openInPlace()
+bool WholeFileWriter::openInPlace(const struct stat& earlier)
 {
     // The new bytes go over the earlier ones, which are first copied aside;
     // the file is cut to its new length only at the end, so that a write
-    // that the disk refuses from the start leaves it as it was.
-    const int fd = openPlain(path_, O_RDWR);
-    struct stat st;
-    if (fd < 0)
+    // that the disk refuses from the start leaves it as it was. The lock
+    // stays with the held file until it is closed, after the new bytes.
+    if (!earlier_.keep(held_, earlier.st_size, folder_))
         return false;
-    const int aside = ::fstat(fd, &st) == 0 ? namelessFile() : -1;
-    if (aside < 0 || !copy(fd, aside, st.st_size)) {
-        if (aside >= 0)
-            ::close(aside);
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
-    earlier_ = aside;
-    earlierSize_ = st.st_size;
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
-    return true;
+    fd_ = ::fcntl(held_, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0)
+        earlier_.drop();
+    return fd_ >= 0;
 }
 
 bool WholeFileWriter::write(const QByteArray& bytes)
@@ -231,20 +195,27 @@ bool WholeFileWriter::commit()
 {
     if (failed_ || fd_ < 0)
         return false;
-    if (earlier_ >= 0)
-        return commitInPlace();
+    const bool committed = earlier_.kept() ? commitInPlace() : commitDraft();
+    release();
+    return committed;
+}
+
+bool WholeFileWriter::commitDraft()
+{
     // A network file system may report a failed write only when the data
     // reaches the server: at the sync or the close, before the rename. The
-    // rename replaces the name itself, whatever it has become meanwhile.
+    // rename replaces the name itself, whatever it has become meanwhile; a
+    // second descriptor keeps the draft's lock till then.
     const bool synced = FileIo::sync(fd_);
-    const int fd = fd_;
-    fd_ = -1;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed || ::rename(draft_.constData(), path_.constData()) != 0) {
+    const int lock = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    const bool closed = ::close(fd_) == 0;
+    fd_ = lock;
+    if (lock < 0 || !synced || !closed || ::rename(draft_.constData(), path_.constData()) != 0) {
         abandon();
         return false;
     }
     draft_.clear();
+    closeFd(fd_);
     // Until the folder is synced, a power cut may bring back the earlier
     // file and the draft beside it. Past the rename nothing can be undone:
     // the new file stays, reported not saved.
@@ -255,68 +226,45 @@ bool WholeFileWriter::commit()
 bool WholeFileWriter::commitInPlace()
 {
     const off_t end = ::lseek(fd_, 0, SEEK_CUR);
-    if (end < 0 || ::ftruncate(fd_, end) != 0 || !FileIo::sync(fd_)) {
+    const bool written = end >= 0 && ::ftruncate(fd_, end) == 0 && FileIo::sync(fd_);
+    const bool closed = written && ::close(fd_) == 0;
+    if (written)
+        fd_ = -1;
+    if (!closed) {
         abandon();
         return false;
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        abandon();
-        return false;
-    }
-    ::close(earlier_);
-    earlier_ = -1;
+    earlier_.drop();
     return true;
 }
 
 void WholeFileWriter::abandon()
 {
+    // Over the same bytes, the earlier ones need no room that the file did
+    // not have. Where the disk refuses them all the same, the write was
+    // reported failed anyway.
     failed_ = true;
-    if (earlier_ >= 0) {
-        putBackEarlier();
-        ::close(earlier_);
-        earlier_ = -1;
-    }
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (earlier_.kept()) {
+        earlier_.putBack(held_);
+        earlier_.drop();
     }
     if (!draft_.isEmpty()) {
         ::unlink(draft_.constData());
         draft_.clear();
     }
+    closeFd(fd_);
 }
 
-void WholeFileWriter::putBackEarlier()
-{
-    // Over the same bytes, the earlier ones need no room that the file did
-    // not have. Where the disk refuses them all the same, the write was
-    // reported failed anyway, and every step is still tried.
-    int fd = fd_;
-    if (fd < 0) {
-        // Closed already: the same file again, not one put at its name since.
-        fd = openPlain(path_, O_WRONLY);
-        if (fd < 0)
-            return;
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) {
-            ::close(fd);
-            return;
-        }
-    }
-    copy(earlier_, fd, earlierSize_);
-    if (::ftruncate(fd, off_t(earlierSize_)) == 0)
-        FileIo::sync(fd);
-    if (fd != fd_)
-        ::close(fd);
-}
+void WholeFileWriter::release() { closeFd(held_); }
 
 namespace WholeFile {
-bool replace(const QString& path, const QByteArray& content, WholeFileWriter::Fallback fallback)
+bool replace(const QString& path, const QByteArray& content, WholeFileWriter::Fallback fallback, bool* lackedRoom)
 {
     WholeFileWriter writer(path, fallback);
-    return writer.open() && writer.write(content) && writer.commit();
+    const bool replaced = writer.open() && writer.write(content) && writer.commit();
+    if (lackedRoom)
+        *lackedRoom = writer.lackedRoom();
+    return replaced;
 }
 
 bool read(const QString& path, QByteArray& bytes, qint64 most)

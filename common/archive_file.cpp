@@ -1,6 +1,7 @@
 #include "common/archive_file.h"
 
 #include "base/file_io.h"
+#include "base/file_lock.h"
 #include "base/test_seams.h"
 
 #include <QFile>
@@ -14,10 +15,6 @@
 #include <unistd.h>
 
 namespace {
-// The errors of a file system that keeps no record locks (an NFS mount
-// without a lock manager, some FUSE file systems).
-bool locksRefused(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
-
 qint64 memoryForTests = 0;
 const TestSeams::Reset resetMemory([] { memoryForTests = 0; });
 
@@ -43,9 +40,9 @@ ArchiveFile::Lock::Lock(const ArchiveFile& file, bool exclusive) : file_(file)
     while (::fcntl(file_.fd_, F_SETLKW, &fl) != 0) {
         if (errno == EINTR)
             continue;
-        if (!exclusive && locksRefused(errno))
+        if (!exclusive && FileLock::refused(errno))
             return;
-        file_.fail(locksRefused(errno) ? "the file system refuses locks" : "cannot lock");
+        file_.fail(FileLock::refused(errno) ? "the file system refuses locks" : "cannot lock");
     }
     held_ = true;
 }

@@ -303,6 +303,12 @@ QString ExportWindow::failure()
                                    QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
 }
 
+QString ExportWindow::diskFull()
+{
+    return Messages::joinSentences(QStringLiteral("Attenzione: il sistema non permette di esportare i dati."),
+                                   QStringLiteral("Accertarsi che sul disco ci sia spazio sufficiente."));
+}
+
 void ExportWindow::fill()
 {
     // A failure ends the fill without a message: the rows read so far stay,
@@ -342,12 +348,13 @@ void ExportWindow::exportFile()
         return;
 
     bool written = false;
+    bool lackedRoom = false;
     try {
-        written = writeFile();
+        written = writeFile(lackedRoom);
     } catch (const std::exception&) {  // no memory for the file
     }
     if (!written) {
-        Messages::plain(form_, failure());
+        Messages::plain(form_, lackedRoom ? diskFull() : failure());
         return;
     }
 
@@ -356,7 +363,7 @@ void ExportWindow::exportFile()
     TMisc::Open(QLatin1Char('"') + filePath() + QLatin1Char('"'));
 }
 
-bool ExportWindow::writeFile()
+bool ExportWindow::writeFile(bool& lackedRoom)
 {
     // The file is written as it is made, straight from the grid's model: the
     // rows are converted in blocks on every core while the file takes the
@@ -364,8 +371,10 @@ bool ExportWindow::writeFile()
     // The export can always be made again from the archive: a folder that
     // refuses new files but lets the file be rewritten still gets it.
     WholeFileWriter file(filePath(), WholeFileWriter::InPlace);
-    if (!file.open())
+    if (!file.open()) {
+        lackedRoom = file.lackedRoom();
         return false;
+    }
     QList<ExportFile::Column> columns;
     for (const ExportDescription::Column& c : d_.columns)
         columns.append({c.header, c.fileWidth});

@@ -38,6 +38,8 @@ public:
     static QString askExport();
     static QString askOpen();
     static QString failure();
+    // The failure where no disk had room for the earlier file's bytes.
+    static QString diskFull();
     // An export's help text: its title, its own first paragraph, then the
     // paragraphs that every export shares.
     static HelpTexts::Topic helpTopic(const QString& title, const QString& firstParagraph);
@@ -46,7 +48,7 @@ private:
     QWidget* createBand(QWidget* panel);
     QTableView* createGrid(QWidget* panel);
     QWidget* createStatusLine(QWidget* panel);
-    bool writeFile();
+    bool writeFile(bool& lackedRoom);
 
     QDialog* form_;
     ExportDescription d_;

@@ -1,4 +1,5 @@
 #include "app/crypt.h"
+#include "base/file_lock.h"
 #include "base/whole_file.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
@@ -6,11 +7,15 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QtEndian>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -81,7 +86,73 @@ QStringList entries(const QString& folder)
 }
 
 // A draft's name, as the writer gives it.
-QString draftOf(const QString& name, const char* digits) { return name + QLatin1Char('.') + QLatin1String(digits); }
+QString draftOf(const QString& name, const char* digits)
+{
+    return QLatin1Char('.') + name + QLatin1String(".~kalvenor-bozza~") + QLatin1String(digits);
+}
+
+// The nameless files that this process holds open, as the copy of a file's
+// earlier bytes is: where each lies and how much of its disk it takes.
+struct Nameless {
+    QString folder;
+    qint64 allocated;
+};
+QList<Nameless> namelessFiles()
+{
+    QList<Nameless> found;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QByteArray link = QFile::encodeName(fds.filePath(fd));
+        char target[4096];
+        const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+        const QString path = n > 0 ? QFile::decodeName(QByteArray(target, int(n))) : QString();
+        struct stat st;
+        if (path.startsWith(QLatin1Char('/')) && path.endsWith(QLatin1String(" (deleted)"))
+            && ::stat(link.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            found.append({QFileInfo(path).absolutePath(), qint64(st.st_blocks) * 512});
+    }
+    return found;
+}
+
+// An access list as the system keeps it (the attribute
+// system.posix_acl_access or, for a folder's default, posix_acl_default):
+// the owner's, a user's, the group's, the mask's and the others' rights.
+QByteArray accessList(uid_t user, int owner, int named, int group, int mask, int others)
+{
+    QByteArray list;
+    const auto add = [&list](quint16 tag, quint16 rights, quint32 id) {
+        char entry[8];
+        qToLittleEndian(tag, entry);
+        qToLittleEndian(rights, entry + 2);
+        qToLittleEndian(id, entry + 4);
+        list.append(entry, sizeof entry);
+    };
+    char version[4];
+    qToLittleEndian(quint32(2), version);
+    list.append(version, sizeof version);
+    add(0x01, quint16(owner), quint32(-1));
+    add(0x02, quint16(named), quint32(user));
+    add(0x04, quint16(group), quint32(-1));
+    add(0x10, quint16(mask), quint32(-1));
+    add(0x20, quint16(others), quint32(-1));
+    return list;
+}
+
+// The attribute's value, empty when the file has none.
+QByteArray attribute(const QString& path, const char* name)
+{
+    char value[1024];
+    const ssize_t n = ::lgetxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return n > 0 ? QByteArray(value, int(n)) : QByteArray();
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value)
+{
+    return ::lsetxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+}
+
+const char kAccessList[] = "system.posix_acl_access";
+const char kDefaultList[] = "system.posix_acl_default";
 
 // Makes the next write of the file go in place: as the system's
 // administrator, the file becomes another user's that the process may not
@@ -135,19 +206,25 @@ private slots:
         QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("Orari_Lavoro.xls")});
     }
 
-    // Two users of one group take turns at a file of the first one's, in a
-    // folder of the group: each of them can write it after the other.
+    // Two users take turns at a file of the first one's, in a folder of
+    // their group, the file opened to the second by the group or by an
+    // access list: each of them can write it after the other, and the file
+    // keeps its owner, group, permissions and list.
     void usersOfOneGroupTakeTurns_data()
     {
         // clang-format off
         QTest::addColumn<QString>("name");
-        QTest::newRow("password store") << "unins000.dll";
-        QTest::newRow("export") << "Orari_Lavoro.xls";
+        QTest::addColumn<bool>("byList");
+        QTest::newRow("password store") << "unins000.dll" << false;
+        QTest::newRow("export") << "Orari_Lavoro.xls" << false;
+        QTest::newRow("password store, by an access list") << "unins000.dll" << true;
+        QTest::newRow("export, by an access list") << "Orari_Lavoro.xls" << true;
         // clang-format on
     }
     void usersOfOneGroupTakeTurns()
     {
         QFETCH(QString, name);
+        QFETCH(bool, byList);
         if (TestSupport::permissionsApply())
             QSKIP("only the system's administrator runs the two users");
         if (runHelper(kSecondUser, {}) != 2)
@@ -160,21 +237,31 @@ private slots:
             folder.installStore();
         else
             writeFile(path, "earlier");
-        QVERIFY(giveAway(path, kFirstUser, kSharedGroup, 0664));
+        if (byList) {
+            QVERIFY(giveAway(path, kFirstUser, kFirstUser, 0644));
+            if (!setAttribute(path, kAccessList, accessList(kSecondUser, 6, 6, 4, 6, 4)))
+                QSKIP("this file system keeps no access lists");
+        } else {
+            QVERIFY(giveAway(path, kFirstUser, kSharedGroup, 0664));
+        }
+        const Owner before = ownerOf(path);
+        const QByteArray list = attribute(path, kAccessList);
 
         const auto write = [&](uid_t user, const char* text) {
             return runHelper(user, store ? QStringList{QStringLiteral("store"), path, QLatin1String(text)}
                                          : QStringList{QStringLiteral("export"), path, QStringLiteral("1")});
         };
-        QCOMPARE(write(kSecondUser, "SECONDO"), 0);
-        Owner after = ownerOf(path);
-        QCOMPARE(after.uid, kFirstUser);
-        QCOMPARE(after.gid, kSharedGroup);
-        QCOMPARE(after.mode, mode_t(0664));
-        QCOMPARE(write(kFirstUser, "PRIMO"), 0);
-        QCOMPARE(ownerOf(path).uid, kFirstUser);
+        for (const auto& [user, text] :
+             {std::pair{kSecondUser, "SECONDO"}, {kFirstUser, "PRIMO"}, {kSecondUser, "TERZO"}}) {
+            QCOMPARE(write(user, text), 0);
+            const Owner after = ownerOf(path);
+            QCOMPARE(after.uid, before.uid);
+            QCOMPARE(after.gid, before.gid);
+            QCOMPARE(after.mode, before.mode);
+            QCOMPARE(attribute(path, kAccessList), list);
+        }
         if (store)
-            QVERIFY(TestSupport::readAll(path).contains(TCrypt::Encripta(QStringLiteral("PRIMO"))));
+            QVERIFY(TestSupport::readAll(path).contains(TCrypt::Encripta(QStringLiteral("TERZO"))));
         else
             QCOMPARE(TestSupport::readBytes(path), QByteArray(1 << 20, 'n'));
         QCOMPARE(entries(folder.path()), QStringList{name});
@@ -245,27 +332,31 @@ private slots:
         QVERIFY2(risen.trimmed().toDouble() < kMiB / 3.0, risen.constData());
     }
 
-    // The drafts that a write ended half way left: this user's drafts of
-    // the same file go once ten minutes old; nothing else does.
-    void staleDraftsCleared()
+    // The drafts that a write ended half way left go, whatever their age;
+    // nothing else does: not a user's copy of the file, whatever its name,
+    // nor the draft of a write under way, whatever its time.
+    void onlyLeftoverDraftsCleared()
     {
         TestSupport::ProgramFolder folder;
         const QString name = QStringLiteral("Orari_Lavoro.xls");
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("bilancio.ods"));
         writeFile(target, "the user's own");
-        const QString oldDraft = draftOf(name, "00a1b2c3d4e5f");
-        const QString recentDraft = draftOf(name, "3w5e11264sgsf");
-        const QString userCopy = draftOf(name, "vecchio");
-        const QString link = draftOf(name, "0000000000001");
-        const QString folderNamed = draftOf(name, "0000000000002");
-        const QString otherFile = draftOf(QStringLiteral("Personale_Interno.xls"), "0000000000003");
-        const QString otherUser = draftOf(name, "0000000000004");
-        for (const QString& file : {oldDraft, recentDraft, userCopy, otherFile})
+        const QString oldDraft = draftOf(name, "00a1b2c3d4e5f678");
+        const QString newDraft = draftOf(name, "3e5e11264a6fbb01");
+        const QString heldDraft = draftOf(name, "77e5e11264a6fbb0");
+        const QString link = draftOf(name, "0000000000000001");
+        const QString folderNamed = draftOf(name, "0000000000000002");
+        const QString otherFile = draftOf(QStringLiteral("Personale_Interno.xls"), "0000000000000003");
+        const QString otherUser = draftOf(name, "0000000000000004");
+        const QStringList userCopies{name + QLatin1String(".settembre2024"), name + QLatin1String(".copiadisicura"),
+                                     QStringLiteral("unins000.dll.copiadisicura"),
+                                     name + QLatin1String(".00a1b2c3d4e5f")};
+        for (const QString& file : QStringList{oldDraft, newDraft, heldDraft, otherFile} + userCopies)
             writeFile(folder.path(file), "draft");
         QVERIFY(QFile::link(target, folder.path(link)));
         QVERIFY(QDir(folder.path()).mkdir(folderNamed));
-        QStringList kept{recentDraft, userCopy, link, folderNamed, otherFile};
+        QStringList kept = QStringList{heldDraft, link, folderNamed, otherFile} + userCopies;
         if (!TestSupport::permissionsApply()) {  // only the administrator makes another user's file
             writeFile(folder.path(otherUser), "draft");
             if (giveAway(folder.path(otherUser), kFirstUser, kSharedGroup, 0644))
@@ -274,13 +365,295 @@ private slots:
                 QVERIFY(QFile::remove(folder.path(otherUser)));
         }
         for (const QString& entry : entries(folder.path()))
-            QVERIFY(TestSupport::makeOld(folder.path(entry), entry == recentDraft ? 2 : 20));
+            QVERIFY(TestSupport::makeOld(folder.path(entry), entry == newDraft ? 0 : 600));
+        // Another workstation's write under way, its clock hours behind.
+        const int held = ::open(QFile::encodeName(folder.path(heldDraft)).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(held >= 0 && FileLock::exclusive(held, 0));
 
         QVERIFY(WholeFile::replace(folder.path(name), "new"));
+        ::close(held);
         kept << name;
         kept.sort();
         QCOMPARE(entries(folder.path()), kept);
         QCOMPARE(TestSupport::readBytes(target), QByteArray("the user's own"));
+        for (const QString& copy : userCopies)
+            QCOMPARE(TestSupport::readBytes(folder.path(copy)), QByteArray("draft"));
+    }
+
+    // A write under way keeps its draft from the clean-up of another write
+    // of the file, which a clock set ahead would take for a leftover: both
+    // writes succeed, the later one whole.
+    void runningWriteKeepsItsDraft()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        WholeFileWriter first(path);
+        QVERIFY(first.open());
+        QVERIFY(first.write("first"));
+        const QStringList drafts = entries(folder.path());
+        QCOMPARE(drafts.size(), 1);
+        QVERIFY(TestSupport::makeOld(folder.path(drafts.first()), 11));
+
+        QVERIFY(WholeFile::replace(path, "second"));
+        QVERIFY(first.commit());
+        QCOMPARE(TestSupport::readBytes(path), QByteArray("first"));
+        QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("Orari_Lavoro.xls")});
+    }
+
+    // Two writers of one file at once: the second waits for the first and
+    // then writes, or, while the first holds on, fails; never are both told
+    // done with a file that mixes them. Through a draft and in place.
+    void writersTakeTurns_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("firstHoldsOn");
+        QTest::newRow("draft, the second after the first") << false << false;
+        QTest::newRow("draft, the first holds on") << false << true;
+        QTest::newRow("in place, the second after the first") << true << false;
+        QTest::newRow("in place, the first holds on") << true << true;
+        // clang-format on
+    }
+    void writersTakeTurns()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(bool, firstHoldsOn);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        writeFile(path, QByteArray(3 << 20, 'e'));
+        if (inPlace && !forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        const QByteArray firstBytes(1 << 20, 'a');
+        const QByteArray secondBytes(2 << 20, 'b');
+        WholeFileWriter first(path, WholeFileWriter::InPlace);
+        QVERIFY(first.open());
+        QVERIFY(first.write(firstBytes.left(1000)));
+
+        bool secondWritten = false;
+        std::thread second([&] { secondWritten = WholeFile::replace(path, secondBytes, WholeFileWriter::InPlace); });
+        if (firstHoldsOn)
+            second.join();
+        else
+            QTRY_VERIFY(Faults::busyLocks() > 0);  // the second waits
+        const bool firstWritten = first.write(firstBytes.mid(1000)) && first.commit();
+        if (!firstHoldsOn)
+            second.join();
+        QVERIFY(firstWritten);
+        QCOMPARE(secondWritten, !firstHoldsOn);
+        QVERIFY(TestSupport::readBytes(path) == (firstHoldsOn ? firstBytes : secondBytes));
+        QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("Orari_Lavoro.xls")});
+    }
+
+    // Where the file system keeps no locks, nothing would keep two writers
+    // apart in place: the write in place is refused, the one through a
+    // draft goes on.
+    void noWriteInPlaceWithoutLocks_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("through a draft") << false;
+        QTest::newRow("in place") << true;
+        // clang-format on
+    }
+    void noWriteInPlaceWithoutLocks()
+    {
+        QFETCH(bool, inPlace);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        writeFile(path, "earlier");
+        if (inPlace && !forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        Faults::refuseLocks(ENOLCK);
+        QCOMPARE(WholeFile::replace(path, "new", WholeFileWriter::InPlace), !inPlace);
+        Faults::reset();
+        QCOMPARE(TestSupport::readBytes(path), QByteArray(inPlace ? "earlier" : "new"));
+    }
+
+    // Two users write one file at the same moment, each in place (another
+    // user's file): one is told done, the other fails, and the file is the
+    // first one's whole.
+    void twoUsersAtOnce_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::newRow("password store") << "unins000.dll";
+        QTest::newRow("export") << "Orari_Lavoro.xls";
+        // clang-format on
+    }
+    void twoUsersAtOnce()
+    {
+        QFETCH(QString, name);
+        const bool store = name == QLatin1String("unins000.dll");
+        if (TestSupport::permissionsApply() ? store : runHelper(kSecondUser, {}) != 2)
+            QSKIP("only the system's administrator runs the two users");
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(name);
+        if (store)
+            folder.installStore();
+        else
+            writeFile(path, "earlier");
+        QStringList second = store ? QStringList{QStringLiteral("store"), path, QStringLiteral("SECONDO")}
+                                   : QStringList{QStringLiteral("export"), path, QStringLiteral("2")};
+        uid_t secondUser = 0;
+        if (TestSupport::permissionsApply()) {
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(giveAway(folder.path(), 0, kSharedGroup, 02775));
+            QVERIFY(giveAway(path, kFirstUser, kSharedGroup, 0664));
+            Faults::refuseChown(true);
+            secondUser = kSecondUser;
+        }
+        const QByteArray firstBytes = "[Accesso]\nValore=00\n";
+        WholeFileWriter first(path, WholeFileWriter::InPlace);
+        QVERIFY(first.open());
+        QVERIFY(first.write(firstBytes));
+
+        const int secondExit = runHelper(secondUser, second);
+        QVERIFY(first.commit());
+        QCOMPARE(secondExit, 1);
+        QCOMPARE(TestSupport::readBytes(path), firstBytes);
+    }
+
+    // The file keeps its access lists: one that lets another user write it
+    // stays, and one that the folder would give a new file is not given.
+    // Where a list cannot be carried over, the file is written in place.
+    void keepsAccessLists_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("listOnTheFile");
+        QTest::addColumn<bool>("attributesRefused");
+        QTest::newRow("a list that lets another user write") << true << false;
+        QTest::newRow("the folder's default list, not on the file") << false << false;
+        QTest::newRow("a list that cannot be given to a draft") << true << true;
+        // clang-format on
+    }
+    void keepsAccessLists()
+    {
+        QFETCH(bool, listOnTheFile);
+        QFETCH(bool, attributesRefused);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        writeFile(path, "earlier");
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray list = accessList(kSecondUser, 6, 6, 4, 6, 4);  // rw- rw- r-- mask rw- r--
+        if (!setAttribute(listOnTheFile ? path : folder.path(), listOnTheFile ? kAccessList : kDefaultList, list))
+            QSKIP("this file system keeps no access lists");
+        const Owner before = ownerOf(path);
+        Faults::refuseAttributes(attributesRefused);
+
+        QVERIFY(WholeFile::replace(path, "new", WholeFileWriter::InPlace));
+        QCOMPARE(TestSupport::readBytes(path), QByteArray("new"));
+        QCOMPARE(attribute(path, kAccessList), listOnTheFile ? list : QByteArray());
+        QCOMPARE(ownerOf(path).mode, before.mode);
+        QCOMPARE(ownerOf(path).inode == before.inode, attributesRefused);
+    }
+
+    // The copy of the earlier bytes of a file written in place lies on a
+    // disk: beside the file, else in the temporary folder or /var/tmp,
+    // whichever is not in memory.
+    void inPlaceCopyOnADisk_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("temporaryInMemory");
+        QTest::newRow("temporary folder in memory") << true;
+        QTest::newRow("temporary folder on a disk") << false;
+        // clang-format on
+    }
+    void inPlaceCopyOnADisk()
+    {
+        QFETCH(bool, temporaryInMemory);
+        TestSupport::ProgramFolder folder;
+        QTemporaryDir temporary;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        writeFile(path, QByteArray(1 << 20, 'e'));
+        if (!forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            if (tmpdir.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", tmpdir);
+        });
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        if (temporaryInMemory)
+            Faults::inMemory(temporary.path());
+
+        WholeFileWriter writer(path, WholeFileWriter::InPlace);
+        QVERIFY(writer.open());
+        const QList<Nameless> copies = namelessFiles();
+        QCOMPARE(copies.size(), 1);
+        // Beside the file where its folder takes new files (the administrator's).
+        const QString expected = !TestSupport::permissionsApply() ? QDir(folder.path()).canonicalPath()
+                                 : temporaryInMemory              ? QStringLiteral("/var/tmp")
+                                                                  : QDir(temporary.path()).canonicalPath();
+        QCOMPARE(copies.first().folder, expected);
+        QVERIFY(writer.write("new") && writer.commit());
+        QVERIFY(namelessFiles().isEmpty());
+    }
+
+    // A sparse earlier file: its copy takes only the room of its data, and
+    // put back after a failure, the file reads as it did, its holes still
+    // holes.
+    void inPlaceCopyOfASparseFile()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        constexpr qint64 kSize = qint64(256) << 20;
+        const QByteArray data = randomBytes(64 << 10);
+        const qint64 places[] = {0, kSize / 2, kSize - data.size()};
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kSize));
+            for (const qint64 at : places)
+                QVERIFY(f.seek(at) && f.write(data) == data.size());
+        }
+        if (!forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+        if (before.st_blocks * 512 > 4 * data.size())
+            QSKIP("this file system keeps no holes");
+
+        WholeFileWriter writer(path, WholeFileWriter::InPlace);
+        QVERIFY(writer.open());
+        const QList<Nameless> copies = namelessFiles();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(copies.first().allocated <= 4 * data.size(), qPrintable(QString::number(copies.first().allocated)));
+        QVERIFY(writer.write(QByteArray(kSize / 2 + 4096, 'n')));
+        Faults::failSyncs(folder.path(), Faults::Syncs::OfFiles);
+        QVERIFY(!writer.commit());
+        Faults::reset();
+
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+        QCOMPARE(after.st_size, before.st_size);
+        QVERIFY2(after.st_blocks <= 2 * before.st_blocks, qPrintable(QString::number(after.st_blocks)));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (const qint64 at : places)
+            QVERIFY(f.seek(at) && f.read(data.size()) == data);
+        QVERIFY(f.seek(data.size()) && f.read(1 << 20) == QByteArray(1 << 20, '\0'));
+    }
+
+    // No disk has room for the earlier bytes: the write fails as such, the
+    // file as it was.
+    void noRoomForTheEarlierBytes()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        writeFile(path, "earlier");
+        if (!forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        Faults::noRoomIn({folder.path(), QDir::tempPath(), QStringLiteral("/var/tmp")});
+        bool lackedRoom = false;
+        QVERIFY(!WholeFile::replace(path, "new", WholeFileWriter::InPlace, &lackedRoom));
+        QVERIFY(lackedRoom);
+        Faults::reset();
+        QCOMPARE(TestSupport::readBytes(path), QByteArray("earlier"));
+        QVERIFY(WholeFile::replace(path, "new", WholeFileWriter::InPlace, &lackedRoom));
+        QVERIFY(!lackedRoom);
     }
 };
 

@@ -15,13 +15,20 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <mutex>
 #include <new>
 #include <pthread.h>
+#include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 std::atomic<int> lockError{0};
+std::atomic<int> locksBusy{0};
+QList<QByteArray> noRoomPrefixes;  // with a trailing slash
+QByteArray memoryPrefix;           // the folder of inMemory
+std::atomic<bool> attributesRefused{false};
 std::atomic<int> rewriteBytes{-1};  // -1: not armed; -2: the next pwrite fails
 std::mutex folderMutex;
 QByteArray folderPrefix;  // with a trailing slash; empty: not armed
@@ -58,8 +65,6 @@ bool inFolder(int fd, const QByteArray& prefix)
     return n > 0 && QByteArray(target, int(n)).startsWith(prefix);
 }
 
-bool inFullFolder(int fd) { return inFolder(fd, folderPrefix); }
-
 // Where a descriptor leads: a file, or a folder opened as such.
 QByteArray pathOf(int fd)
 {
@@ -68,6 +73,18 @@ QByteArray pathOf(int fd)
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = readlink(link, target, sizeof target - 1);
     return n > 0 ? QByteArray(target, int(n)) : QByteArray();
+}
+
+bool inFullFolder(int fd)
+{
+    if (inFolder(fd, folderPrefix))
+        return true;
+    const QByteArray path = pathOf(fd);
+    std::lock_guard<std::mutex> guard(folderMutex);
+    for (const QByteArray& prefix : noRoomPrefixes)
+        if (path.startsWith(prefix) && !path.mid(prefix.size()).contains('/'))
+            return true;
+    return false;
 }
 
 // A path relative to the folder of the prefix: "." for the folder itself,
@@ -140,6 +157,24 @@ const TestSeams::Reset resetFaults(&Faults::reset);
 namespace Faults {
 void refuseLocks(int error) { lockError = error; }
 
+int busyLocks() { return locksBusy; }
+
+void noRoomIn(const QStringList& folders)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    noRoomPrefixes.clear();
+    for (const QString& folder : folders)
+        noRoomPrefixes << prefixOf(folder);
+}
+
+void inMemory(const QString& folder)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    memoryPrefix = prefixOf(folder);
+}
+
+void refuseAttributes(bool refuse) { attributesRefused = refuse; }
+
 void fullFolder(const QString& folder)
 {
     std::lock_guard<std::mutex> guard(folderMutex);
@@ -200,6 +235,10 @@ int refusedAllocations() { return allocationsRefused; }
 void reset()
 {
     refuseLocks(0);
+    locksBusy = 0;
+    noRoomIn({});
+    inMemory(QString());
+    refuseAttributes(false);
     fullFolder(QString());
     refuseReadsIn(QString());
     rewriteBytes = -1;
@@ -280,10 +319,44 @@ int fcntl(int fd, int command, ...)
             errno = error;
             return -1;
         }
-        break;
+        {
+            const int result = real(fd, command, argument);
+            if (result == -1 && (errno == EAGAIN || errno == EACCES))
+                ++locksBusy;
+            return result;
+        }
     default: break;
     }
     return real(fd, command, argument);
+}
+
+int fstatfs(int fd, struct statfs* fs)
+{
+    static const auto real = next<int (*)(int, struct statfs*)>("fstatfs");
+    const int result = real(fd, fs);
+    if (result == 0 && inFolder(fd, memoryPrefix))
+        fs->f_type = TMPFS_MAGIC;
+    return result;
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    static const auto real = next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr");
+    if (attributesRefused) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, name, value, size, flags);
+}
+
+int fremovexattr(int fd, const char* name)
+{
+    static const auto real = next<int (*)(int, const char*)>("fremovexattr");
+    if (attributesRefused) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, name);
 }
 
 int fsync(int fd)

@@ -12,6 +12,8 @@
 namespace Faults {
 // Record locks fail with this errno, as on a file system without locks; 0: they work.
 void refuseLocks(int error);
+// How many record locks were found held by another since the last reset.
+int busyLocks();
 // Every write to a file in this folder fails with ENOSPC, as on a full disk; empty: none.
 void fullFolder(const QString& folder);
 // The next positioned write (pwrite) stops after `bytes` and the one after
@@ -34,6 +36,15 @@ enum class Syncs { OfFiles, OfTheFolder };
 void failSyncs(const QString& folder, Syncs which);
 // fchown fails with EPERM, as for a user who may not give a file away.
 void refuseChown(bool refuse);
+// Every write to a file that lies in one of these folders itself (not in a
+// subfolder) fails with ENOSPC, also to a nameless file made there: disks
+// with no room left; empty: none.
+void noRoomIn(const QStringList& folders);
+// fstatfs reports the files in this folder in memory (tmpfs); empty: none.
+void inMemory(const QString& folder);
+// fsetxattr and fremovexattr fail with EPERM, as where a file's access
+// lists and labels may not be changed.
+void refuseAttributes(bool refuse);
 // What reaches the disk in this folder from now, in order: "sync NAME" for
 // a file's fsync or fdatasync ("sync ." for the folder's own), "rename NAME"
 // for a file renamed to NAME, "rmdir NAME"; names are relative to the folder.
