@@ -30,13 +30,16 @@ bool isNamed(const QByteArray& entry, const QByteArray& file, const char* mark, 
     return std::all_of(random.cbegin(), random.cend(), allowed);
 }
 
-// A directory stream over a folder already open, leaving that descriptor open.
+// A directory stream over a folder already open, from its first entry,
+// leaving that descriptor open (a copy of it shares its place).
 DIR* listing(int folderFd)
 {
     const int fd = ::dup(folderFd);
     DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir && fd >= 0)
         ::close(fd);
+    if (dir)
+        ::rewinddir(dir);
     return dir;
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/windows.h"
 #include "base/desktop.h"
+#include "base/file_lock.h"
 #include "base/messages.h"
 #include "base/program.h"
 #include "base/regional.h"
@@ -663,42 +664,61 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].text, kChanged);
         const QStringList events = Faults::recorded();
-        const qsizetype removed = events.indexOf(QRegularExpression(QStringLiteral("^rmdir \\.unins000\\.\\w{6}$")));
+        const qsizetype removed =
+            events.indexOf(QRegularExpression(QStringLiteral("^rmdir \\.unins000\\.dll\\.~kalvenor-modifica~\\w{6}$")));
         const qsizetype renamed = events.indexOf(QStringLiteral("rename unins000.dll"));
         QVERIFY2(removed >= 0 && renamed >= 0, qPrintable(events.join(QLatin1String(", "))));
         QCOMPARE(events.lastIndexOf(QStringLiteral("sync .")), events.size() - 1);
         QVERIFY(std::max(removed, renamed) < events.size() - 1);
     }
 
-    // What a change ended half way left beside the store: this user's edit
-    // folders and drafts of the store go once ten minutes old; nothing else
-    // does.
-    void staleLeftoversOfTheStoreCleared()
+    // What a change ended half way left beside the store goes, whatever its
+    // age; nothing else does: not a user's folder or copy, whatever its name,
+    // nor an edit folder that holds a file of the user's, nor the edit folder
+    // of a change under way, whatever its time.
+    void onlyLeftoversOfTheStoreCleared()
     {
         ProgramFolder folder;
         folder.installStore();
-        const auto makeFolder = [&](const char* name, QFile::Permissions permissions) {
-            QVERIFY(QDir(folder.path()).mkdir(QLatin1String(name)));
-            writeFile(folder.path(QLatin1String(name) + QLatin1String("/unins000.Q1w2E3")), "copy");
-            QVERIFY(QFile::setPermissions(folder.path(QLatin1String(name)), permissions));
-        };
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        makeFolder(".unins000.Ab3dE9", ownerOnly);                                       // goes
-        makeFolder(".unins000.Zz9Yy8", ownerOnly);                                       // recent
-        makeFolder(".unins000.Cc7Dd6", ownerOnly | QFile::ReadOther | QFile::ExeOther);  // not of one user's
-        makeFolder(".unins000.Ee5F", ownerOnly);                                         // not the name
-        writeFile(folder.path(QStringLiteral("unins000.dll.00a1b2c3d4e5f")), "draft");   // goes
-        QStringList kept{".unins000.Zz9Yy8", ".unins000.Cc7Dd6", ".unins000.Ee5F", "unins000.dll"};
+        const auto makeFolder = [&](const QString& name, const QStringList& files) {
+            QVERIFY(QDir(folder.path()).mkdir(name));
+            for (const QString& file : files)
+                writeFile(folder.path(name + QLatin1Char('/') + file), "copy");
+            QVERIFY(QFile::setPermissions(folder.path(name), ownerOnly));
+        };
+        const QString mark = QStringLiteral(".unins000.dll.~kalvenor-modifica~");
+        const QStringList leftover{QStringLiteral(".~kalvenor-blocco~"), QStringLiteral("originale.ini"),
+                                   QStringLiteral("modificata.ini"), QStringLiteral("modificata.ini.lock"),
+                                   QStringLiteral("modificata.ini.Ab12Cd")};
+        makeFolder(mark + QLatin1String("Ab3dE9"), leftover);                                             // goes
+        makeFolder(mark + QLatin1String("Zz9Yy8"), leftover);                                             // held
+        makeFolder(mark + QLatin1String("Cc7Dd6"), leftover + QStringList{QStringLiteral("notes.txt")});  // the user's
+        makeFolder(mark + QLatin1String("Ee5Ff4"), {QStringLiteral("originale.ini")});  // no lock file
+        makeFolder(QStringLiteral(".unins000.aB3xYz"), {QStringLiteral("notes.txt"), QStringLiteral("photo.jpg")});
+        writeFile(folder.path(QStringLiteral(".unins000.dll.~kalvenor-bozza~00a1b2c3d4e5f678")), "draft");  // goes
+        writeFile(folder.path(QStringLiteral("unins000.dll.copiadisicura")), "copy");
+        QStringList kept{mark + QLatin1String("Zz9Yy8"),
+                         mark + QLatin1String("Cc7Dd6"),
+                         mark + QLatin1String("Ee5Ff4"),
+                         QStringLiteral(".unins000.aB3xYz"),
+                         QStringLiteral("unins000.dll.copiadisicura"),
+                         QStringLiteral("unins000.dll")};
         if (!TestSupport::permissionsApply()) {  // only the administrator makes another user's folder
-            makeFolder(".unins000.Gg3Hh2", ownerOnly);
-            if (::chown(QFile::encodeName(folder.path(".unins000.Gg3Hh2")).constData(), 65533, 65533) == 0)
-                kept << QStringLiteral(".unins000.Gg3Hh2");
+            makeFolder(mark + QLatin1String("Gg3Hh2"), leftover);
+            if (::chown(QFile::encodeName(folder.path(mark + QLatin1String("Gg3Hh2"))).constData(), 65533, 65533) == 0)
+                kept << mark + QLatin1String("Gg3Hh2");
             else
-                QVERIFY(QDir(folder.path(".unins000.Gg3Hh2")).removeRecursively());
+                QVERIFY(QDir(folder.path(mark + QLatin1String("Gg3Hh2"))).removeRecursively());
         }
         const QStringList all = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& entry : all)
-            QVERIFY(TestSupport::makeOld(folder.path(entry), entry == QLatin1String(".unins000.Zz9Yy8") ? 2 : 20));
+            QVERIFY(TestSupport::makeOld(folder.path(entry), 600));
+        const int held =
+            ::open(QFile::encodeName(folder.path(mark + QLatin1String("Zz9Yy8/.~kalvenor-blocco~"))).constData(),
+                   O_RDWR | O_CLOEXEC);
+        const auto release = qScopeGuard([held] { ::close(held); });
+        QVERIFY(held >= 0 && FileLock::exclusive(held, 0));
 
         typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
@@ -706,6 +726,34 @@ private slots:
         QCOMPARE(Messages::shown()[0].text, kChanged);
         kept.sort();
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), kept);
+        QCOMPARE(QDir(folder.path(mark + QLatin1String("Cc7Dd6"))).entryList(QDir::Files | QDir::Hidden).size(),
+                 leftover.size() + 1);
+        QCOMPARE(QDir(folder.path(QStringLiteral(".unins000.aB3xYz"))).entryList(QDir::Files).size(), 2);
+    }
+
+    // Another user's store, written in place: where no disk has room for
+    // its earlier bytes, the change says so and the store stays.
+    void passwordChangeWithoutRoomForTheEarlierStore()
+    {
+        if (TestSupport::permissionsApply())
+            QSKIP("only the system's administrator makes a file of another user's");
+        ProgramFolder folder;
+        folder.installStore();
+        const QString store = folder.path("unins000.dll");
+        const QByteArray before = TestSupport::readBytes(store);
+        if (::chown(QFile::encodeName(store).constData(), 65533, 65533) != 0)
+            QSKIP("this system gives no file to another user");
+        Faults::refuseChown(true);
+        Faults::noRoomIn({folder.path(), QDir::tempPath(), QStringLiteral("/var/tmp")});
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text,
+                 QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
+                                "password. Accertarsi che sul disco ci sia spazio sufficiente."));
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        QCOMPARE(TestSupport::readBytes(store), before);
+        frmCambiaPassword->close();
     }
 
     void yearKeyFilter()

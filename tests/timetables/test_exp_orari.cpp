@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <unistd.h>
 
 using TestSupport::Fields;
 
@@ -583,6 +584,37 @@ private slots:
         }
     }
 
+    // An export written in place (another user's file, or a folder that
+    // takes no new file) whose earlier bytes no disk has room for: the
+    // message says so, the earlier file stays.
+    void noRoomForTheEarlierExport()
+    {
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        const QString target = folder.path(kExportName);
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier export") == 14);
+        old.close();
+        if (TestSupport::permissionsApply()) {
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            if (::chown(QFile::encodeName(target).constData(), 65533, 65533) != 0)
+                QSKIP("this system gives no file to another user");
+            Faults::refuseChown(true);
+        }
+        Faults::noRoomIn({folder.path(), QDir::tempPath(), QStringLiteral("/var/tmp")});
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown().at(1).text,
+                 QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                "Accertarsi che sul disco ci sia spazio sufficiente."));
+        QVERIFY(opened_.isEmpty());
+        QCOMPARE(TestSupport::readBytes(target), QByteArray("earlier export"));
+    }
+
     // An export file that is a symbolic link: the export is refused, and the
     // link's target, a file of the user's or none, stays as it was.
     void linkedExport_data()
@@ -698,7 +730,8 @@ private slots:
             QStringLiteral("Le schede in archivio sono state esportate con successo.")));
         const QStringList events = Faults::recorded();
         QVERIFY2(events.size() >= 3, qPrintable(events.join(QLatin1String(", "))));
-        QVERIFY(events.at(events.size() - 3).startsWith(QStringLiteral("sync ") + kExportName + QLatin1Char('.')));
+        QVERIFY(events.at(events.size() - 3)
+                    .startsWith(QStringLiteral("sync .") + kExportName + QLatin1String(".~kalvenor-bozza~")));
         QCOMPARE(events.mid(events.size() - 2), (QStringList{QStringLiteral("rename ") + kExportName, "sync ."}));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
