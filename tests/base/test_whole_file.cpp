@@ -431,12 +431,16 @@ private slots:
 
         bool secondWritten = false;
         std::thread second([&] { secondWritten = WholeFile::replace(path, secondBytes, WholeFileWriter::InPlace); });
+        const auto joined = qScopeGuard([&second] {
+            if (second.joinable())
+                second.join();
+        });
         if (firstHoldsOn)
             second.join();
         else
             QTRY_VERIFY(Faults::busyLocks() > 0);  // the second waits
         const bool firstWritten = first.write(firstBytes.mid(1000)) && first.commit();
-        if (!firstHoldsOn)
+        if (second.joinable())
             second.join();
         QVERIFY(firstWritten);
         QCOMPARE(secondWritten, !firstHoldsOn);
@@ -503,7 +507,9 @@ private slots:
             Faults::refuseChown(true);
             secondUser = kSecondUser;
         }
-        const QByteArray firstBytes = "[Accesso]\nValore=00\n";
+        // Longer than the earlier store: a store all the while it is written.
+        const QByteArray firstBytes =
+            "[Accesso]\nValore=" + TCrypt::Encripta(QStringLiteral("PRIMO").repeated(6)).toLatin1() + '\n';
         WholeFileWriter first(path, WholeFileWriter::InPlace);
         QVERIFY(first.open());
         QVERIFY(first.write(firstBytes));
