@@ -634,14 +634,8 @@ private slots:
     {
         ProgramFolder folder;
         folder.installStore();
-        const QByteArray tmpdir = qgetenv("TMPDIR");
-        const auto restore = qScopeGuard([&] {
-            if (tmpdir.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", tmpdir);
-        });
-        qputenv("TMPDIR", QFile::encodeName(folder.path("unins000.dll")));  // a file: no folder can be made there
+        const TestSupport::TemporaryFolderAt temporaryFolder(
+            folder.path("unins000.dll"));  // a file: no folder can be made there
         typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 1);

@@ -575,14 +575,7 @@ private slots:
         writeFile(path, QByteArray(1 << 20, 'e'));
         if (!forceInPlace(folder.path(), path))
             QSKIP("this system gives no file to another user");
-        const QByteArray tmpdir = qgetenv("TMPDIR");
-        const auto restore = qScopeGuard([&] {
-            if (tmpdir.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", tmpdir);
-        });
-        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const TestSupport::TemporaryFolderAt temporaryFolder(temporary.path());
         if (temporaryInMemory)
             Faults::inMemory(temporary.path());
 

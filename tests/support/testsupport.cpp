@@ -296,6 +296,19 @@ bool notAFile(const QString& path, const QString& kind)
     return true;
 }
 
+TemporaryFolderAt::TemporaryFolderAt(const QString& path) : before_(qgetenv("TMPDIR"))
+{
+    qputenv("TMPDIR", QFile::encodeName(path));
+}
+
+TemporaryFolderAt::~TemporaryFolderAt()
+{
+    if (before_.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", before_);
+}
+
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
     rlimit limit{};

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/record.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -135,6 +136,18 @@ bool notAFile(const QString& path, const QString& kind);
 
 // More records than an int counts: 2^31 + 1.
 constexpr qint64 kHugeCount = (qint64(1) << 31) + 1;
+
+// While it lives, the system's temporary folder (TMPDIR) is the given path.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const QString& path);
+    ~TemporaryFolderAt();
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+    QByteArray before_;
+};
 
 // A full disk without root: while it lives, no file this process writes
 // grows beyond `bytes` (RLIMIT_FSIZE). The write that would is refused, and
