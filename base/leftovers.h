@@ -9,8 +9,9 @@
 // characters), and while a write runs it holds a lock on its draft, or on
 // the lock file of its folder, so that the next write of the file tells a
 // leftover from a write under way, here or on another workstation, by the
-// lock, never by a clock. Nothing else in the folder is touched, whatever
-// its name or age.
+// lock, never by a clock; where the file system keeps no locks, nothing
+// tells them apart, and nothing goes. Nothing else in the folder is
+// touched, whatever its name or age.
 namespace Leftovers {
 // ".<file>.~kalvenor-bozza~" and 16 random hexadecimal digits.
 QByteArray draftName(const QByteArray& file);
