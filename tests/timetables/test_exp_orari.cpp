@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -494,6 +495,57 @@ private slots:
         // Afterwards the window and the grid take input again.
         QVERIFY(esporta->isEnabled());
         QVERIFY(model->setData(model->index(0, annotazioni), QStringLiteral("scritta a mano")));
+    }
+
+    // After an export the focus is back in the grid where the user left it,
+    // also from a cell being typed into, not on "Esporta": Return there then
+    // asks nothing.
+    void focusComesBack_data()
+    {
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("grid") << false;
+        QTest::newRow("cell being typed into") << true;
+    }
+    void focusComesBack()
+    {
+        QFETCH(bool, typing);
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        TfrmExpOrari w(nullptr);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grdRecords->setFocus();
+        if (typing)
+            typeInto(w.grdRecords, 0, w.window().column(QStringLiteral("colAnnotazioni")), QStringLiteral("nota"),
+                     false);
+
+        Messages::stopRecording();  // the questions as they show, each answered by a click
+        int answered = 0;
+        const auto answer = [&answered](QMessageBox::StandardButton button) {
+            return [&answered, button](QWidget* modal) {
+                ++answered;
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    QTest::mouseClick(box->button(button), Qt::LeftButton);
+                else
+                    modal->close();
+            };
+        };
+        TestSupport::onNextModal([&answer](QWidget* question) {
+            TestSupport::onNextModal(answer(QMessageBox::No));
+            answer(QMessageBox::Yes)(question);
+        });
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(answered, 2);
+        QVERIFY(QFile::exists(folder.path(kExportName)));
+
+        // The window comes back to the front, as the window manager brings it.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.grdRecords);
+        Messages::startRecording();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(Messages::shown().isEmpty());
     }
 
     // No to the first question writes nothing; No to the second opens nothing.
