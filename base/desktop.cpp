@@ -1,6 +1,7 @@
 #include "base/desktop.h"
 
 #include "base/look.h"
+#include "base/modal_guard.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -72,7 +73,8 @@ void setUp()
         QCoreApplication::installTranslator(translator);
     qApp->installEventFilter(new ReturnPressesButton(qApp));
     Look::frameFocusedButtons();
-    QAccessible::installFactory(&plainWindow);
+    ModalGuard::install();
+    ModalGuard::installFactory(&plainWindow);
 }
 
 bool italianLoaded() { return translator && !translator->isEmpty(); }

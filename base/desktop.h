@@ -5,8 +5,10 @@
 // preview) in Italian, Return on a focused button (a push button or a
 // picture button) pressing it, as Space does, in every window, the focus
 // frame on every focused button, a window made of a plain widget presented
-// as a window to a screen reader, and a write beyond a file-size limit
-// (ulimit -f) failing as any refused write does, not ending the program.
+// as a window to a screen reader, a window under a modal dialog taking no
+// input from an assistive tool either (ModalGuard), and a write beyond a
+// file-size limit (ulimit -f) failing as any refused write does, not ending
+// the program.
 namespace Desktop {
 void setUp();
 // False when Qt's Italian translations are not installed.

@@ -1,6 +1,7 @@
 #include "common/clickable_label.h"
 
 #include "base/look.h"
+#include "base/modal_guard.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -59,7 +60,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
-    static const bool factory = (QAccessible::installFactory(accessibleFactory), true);
+    // Behind the guard: a picture under a modal dialog takes no press.
+    static const bool factory = (ModalGuard::installFactory(accessibleFactory), true);
     (void)factory;
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

@@ -1,0 +1,24 @@
+#pragma once
+#include <QAccessible>
+
+class QWidget;
+
+// A window that keyboard and mouse cannot reach while a modal dialog is up
+// takes nothing from an assistive tool either: no action, no focus, no text,
+// no value, no selection. Qt keeps the keyboard and the mouse away; a screen
+// reader's bridge calls the controls' accessible interfaces directly, and
+// every one of those is made through QAccessible's factories, where the
+// guard stands in front of whatever Qt, a factory of ours or a plugin makes.
+namespace ModalGuard {
+// Once the application object exists (Desktop::setUp).
+void install();
+
+// A factory of the program's own accessible interfaces, asked before Qt's
+// and still behind the guard (Qt asks the factory installed last first).
+void installFactory(QAccessible::InterfaceFactory factory);
+
+// Whether the widget's window is under a modal dialog now: one is up and the
+// window is neither that dialog nor a window opened from it. A widget that
+// is gone counts as under it.
+bool blocked(const QWidget* widget);
+}
