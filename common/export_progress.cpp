@@ -2,6 +2,7 @@
 
 #include "base/test_seams.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace {
@@ -23,10 +24,9 @@ ExportProgress::ExportProgress(QWidget* window, QWidget* contents, const QString
     setWindowModality(Qt::WindowModal);
     setMinimumDuration(500);
 
-    // The window's own focus, which it keeps while a question has the
-    // program's: disabling the controls drops it, and a window without one
-    // gives it to its first control ("Esporta") as it comes back to the front.
-    focus_ = window->focusWidget();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && window->isAncestorOf(focus))
+        focus_ = focus;
     contents_->setEnabled(false);
     // The window itself: Escape and a close would end it under the export.
     window_->installEventFilter(this);

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStringBuilder>
 #include <QStyle>
@@ -329,6 +331,13 @@ void ExportWindow::exportFile()
     if (exporting_)
         return;
     const QScopedValueRollback<bool> exporting(exporting_, true);
+    // Afterwards the focus is back in the grid, where the user works, also
+    // when "Esporta" had it (reached from the grid and pressed by a key):
+    // left there, a Return would ask for the export again.
+    const auto focusBack = qScopeGuard([grid = QPointer<QTableView>(grdRecords_)] {
+        if (grid)
+            grid->setFocus();
+    });
 
     // The export button takes no focus: a cell still being typed into would
     // otherwise be left out. Moving the current cell away and back commits it.

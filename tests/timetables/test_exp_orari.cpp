@@ -497,18 +497,20 @@ private slots:
         QVERIFY(model->setData(model->index(0, annotazioni), QStringLiteral("scritta a mano")));
     }
 
-    // After an export the focus is back in the grid where the user left it,
-    // also from a cell being typed into, not on "Esporta": Return there then
-    // asks nothing.
+    // After an export the focus is back in the grid where the user was, also
+    // from a cell being typed into, or when "Esporta" was reached from the
+    // grid by Tab and pressed by Return: not on "Esporta", where a Return
+    // would ask for the export again.
     void focusComesBack_data()
     {
-        QTest::addColumn<bool>("typing");
-        QTest::newRow("grid") << false;
-        QTest::newRow("cell being typed into") << true;
+        QTest::addColumn<QString>("start");
+        QTest::newRow("click, from the grid") << "grid";
+        QTest::newRow("click, from a cell being typed into") << "typing";
+        QTest::newRow("Return on Esporta reached from the grid") << "keys";
     }
     void focusComesBack()
     {
-        QFETCH(bool, typing);
+        QFETCH(QString, start);
         TestSupport::ProgramFolder folder;
         appendSchemes(folder.path(Orari::fileName()), smallArchive());
         TfrmExpOrari w(nullptr);
@@ -516,9 +518,12 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.grdRecords->setFocus();
-        if (typing)
+        QToolButton* esporta = button(&w, "cmdEsporta");
+        if (start == QLatin1String("typing"))
             typeInto(w.grdRecords, 0, w.window().column(QStringLiteral("colAnnotazioni")), QStringLiteral("nota"),
                      false);
+        for (int tabs = 0; start == QLatin1String("keys") && tabs < 5 && !esporta->hasFocus(); ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
         Messages::stopRecording();  // the questions as they show, each answered by a click
         int answered = 0;
@@ -535,7 +540,12 @@ private slots:
             TestSupport::onNextModal(answer(QMessageBox::No));
             answer(QMessageBox::Yes)(question);
         });
-        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        if (start == QLatin1String("keys")) {
+            QVERIFY(esporta->hasFocus());
+            QTest::keyClick(esporta, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(esporta, Qt::LeftButton);
+        }
         QCOMPARE(answered, 2);
         QVERIFY(QFile::exists(folder.path(kExportName)));
 
