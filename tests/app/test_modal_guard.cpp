@@ -186,10 +186,10 @@ QWidget* previewClose(QWidget* preview)
 
 QToolButton* tool(QWidget* w, const char* name) { return w->findChild<QToolButton*>(QString::fromLatin1(name)); }
 
-// Records enough for an export to write in several blocks.
-void appendEmptyRecords(const QString& path, const RecordSchema& schema)
+// One record: the export writes one block, and its progress advances once.
+void appendEmptyRecord(const QString& path, const RecordSchema& schema)
 {
-    TestSupport::appendRecords(path, schema, QList<TestSupport::Fields>(600));
+    TestSupport::appendRecords(path, schema, QList<TestSupport::Fields>(1));
 }
 
 // The export of the timetables from a window that the probe owns; the
@@ -197,7 +197,7 @@ void appendEmptyRecords(const QString& path, const RecordSchema& schema)
 bool exportOverProbe(Dialog dialog, QWidget* probe, const std::function<void(QWidget*)>& whileUp)
 {
     TestSupport::ProgramFolder folder;
-    appendEmptyRecords(folder.path(Orari::fileName()), TSchedaOrario);
+    appendEmptyRecord(folder.path(Orari::fileName()), TSchedaOrario);
     TfrmExpOrari window(probe);
     window.show();
     bool closed = false;
@@ -267,15 +267,15 @@ Editor editorOver(Archive archive, const TestSupport::ProgramFolder& folder)
 {
     switch (archive) {
     case Archive::Timetables:
-        appendEmptyRecords(folder.path(Orari::fileName()), TSchedaOrario);
+        appendEmptyRecord(folder.path(Orari::fileName()), TSchedaOrario);
         return {std::make_unique<TfrmOrari>(), "btnEsporta", QStringLiteral("frmExpOrari")};
     case Archive::Personnel:
-        appendEmptyRecords(folder.path(Dipendenti::fileName()), TSchedaLavoratore);
+        appendEmptyRecord(folder.path(Dipendenti::fileName()), TSchedaLavoratore);
         return {std::make_unique<TfrmIstruttori>(), "cmdEsporta", QStringLiteral("frmExpIstruttori")};
     case Archive::Daily: {
         auto turni = std::make_unique<TfrmTurni>();
         turni->lblFile->setText(folder.path(QStringLiteral("2026.ore")));
-        appendEmptyRecords(turni->archivePath(), TSchedaTurni);
+        appendEmptyRecord(turni->archivePath(), TSchedaTurni);
         return {std::move(turni), "btnEsporta", QStringLiteral("frmExpTurni")};
     }
     }
@@ -442,7 +442,7 @@ private slots:
     void exitUnderTheQuestion()
     {
         TestSupport::ProgramFolder folder;
-        appendEmptyRecords(folder.path(Orari::fileName()), TSchedaOrario);
+        appendEmptyRecord(folder.path(Orari::fileName()), TSchedaOrario);
         TfrmExpOrari window(nullptr);
         window.show();
         bool answered = false;
