@@ -32,9 +32,12 @@ bool syncData(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL; }
 
 bool syncFolder(const QByteArray& folder)
 {
+    // A folder that may be written but not listed (a shared drop folder,
+    // mode 0733) cannot be opened to be synced, and no other way to sync it
+    // is open to this user: as with EINVAL, nothing more can be asked.
     const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno == EACCES;
     const bool synced = sync(fd);
     const int error = errno;
     ::close(fd);

@@ -15,6 +15,7 @@ bool writeAll(int fd, const char* data, qint64 size, qint64 at = -1);
 bool sync(int fd);
 bool syncData(int fd);
 // The folder's entries on the disk: a file created, renamed or removed in it
-// is still so after a power cut.
+// is still so after a power cut. A folder that this user may not read is
+// one the system gives no way to sync, and counts as synced.
 bool syncFolder(const QByteArray& folder);
 }

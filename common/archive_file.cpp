@@ -205,14 +205,17 @@ qint64 ArchiveFile::append(const QByteArray& buffer)
         // Saved only once on the disk, and with the file's name too when the
         // file is new: a power cut after the message must not lose it.
         const bool newFile = created_ || n == 1;
+        checkStillNamed();
         if (!writeBytes(at, buffer.constData(), recordSize_) || !FileIo::syncData(fd_)
             || (newFile && !FileIo::syncFolder(QFile::encodeName(QFileInfo(path_).absolutePath())))) {
             // A record that is reported unsaved is not in the archive either,
             // so that saving it again does not add it twice: the file is cut
             // back to the records it held (what lay beyond them was never read).
             const int error = errno;
-            if (::ftruncate(fd_, off_t(at)) == 0)
+            if (::ftruncate(fd_, off_t(at)) == 0) {
                 FileIo::syncData(fd_);
+                removeIfCreatedEmpty();
+            }
             errno = error;
             fail("cannot write");
         }
@@ -258,10 +261,40 @@ void ArchiveFile::readRecords(qint64 first, qint64 count, QByteArray& buffer) co
         fail("cannot read");
 }
 
+// Every write and append was on the disk before it returned: a close that
+// fails after them (a network file system's late report) takes nothing back.
 void ArchiveFile::close()
 {
-    const int fd = fd_;
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-        fail("cannot close");
+}
+
+bool ArchiveFile::stillNamed(struct stat& opened) const
+{
+    struct stat named;
+    return ::fstat(fd_, &opened) == 0 && ::lstat(QFile::encodeName(path_).constData(), &named) == 0
+           && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+void ArchiveFile::checkStillNamed() const
+{
+    // A failed first save elsewhere may have removed the file since it was
+    // opened: a record appended to it would be lost with it.
+    struct stat opened;
+    if (!stillNamed(opened)) {
+        errno = ENOENT;
+        fail("the archive is no longer at its name");
+    }
+}
+
+void ArchiveFile::removeIfCreatedEmpty()
+{
+    // The empty file that this opening created for its first record goes
+    // with the record, so that a failed first save leaves no archive
+    // behind; only while it is still the one at the name and still empty,
+    // under the lock that every append takes.
+    struct stat opened;
+    if (created_ && stillNamed(opened) && opened.st_size == 0)
+        ::unlink(QFile::encodeName(path_).constData());
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+struct stat;
+
 class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -51,7 +53,10 @@ public:
     // new file's name in its folder), so that a power cut after them does
     // not undo them. A write that fails part way, or whose sync fails, puts
     // the record's previous bytes back where it can; an append that fails
-    // leaves the records that were there and no more; either throws.
+    // leaves the records that were there and no more (and no file, when
+    // this opening created it for this first record); either throws. An
+    // append to a file that is no longer at its name (another workstation's
+    // failed first save removed it) fails, as the record would go with it.
     void writeAt(qint64 n, const QByteArray& buffer);
     qint64 append(const QByteArray& buffer);  // the new record's number
 
@@ -68,6 +73,8 @@ public:
     // caller holds a shared one for the whole scan.
     void readRecords(qint64 first, qint64 count, QByteArray& buffer) const;
 
+    // Closes the file; it reports nothing, since every write and append was
+    // on the disk before it returned.
     void close();
 
 private:
@@ -76,6 +83,9 @@ private:
     void checkNumber(qint64 n) const;
     bool readBytes(qint64 at, char* data, qint64 size) const;
     bool writeBytes(qint64 at, const char* data, qint64 size);
+    bool stillNamed(struct stat& opened) const;
+    void checkStillNamed() const;
+    void removeIfCreatedEmpty();
 
     QString path_;
     int recordSize_;

@@ -277,6 +277,28 @@ private slots:
         QCOMPARE(TestSupport::readBytes(path), before);
     }
 
+    // A first save that fails takes its new file away with the record; a
+    // workstation that had opened that file meanwhile does not append to it
+    // as if it were still the archive: its record would go with the file.
+    void failedFirstSaveRemovesItsFile()
+    {
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path("Orari.pro");
+        ArchiveFile first(path, kSize);  // creates it
+        ArchiveFile other(path, kSize);
+        Faults::fullFolder(folder.path());
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, first.append(QByteArray(kSize, 'F')));
+        Faults::reset();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, other.append(QByteArray(kSize, 'O')));
+        QVERIFY(!QFileInfo::exists(path));
+
+        ArchiveFile again(path, kSize);  // a save tried again creates the archive anew
+        QCOMPARE(again.append(QByteArray(kSize, 'A')), 1);
+        again.close();
+        QCOMPARE(TestSupport::readBytes(path), QByteArray(kSize, 'A'));
+    }
+
     // One workstation rewrites a record over and over with two versions while
     // another reads it by number and in sequence: no read sees half of each.
     void readerNeverSeesHalfARecord()

@@ -41,12 +41,17 @@ const QString kInserted = QStringLiteral("La scheda corrente è stata inserita i
 const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 // Brings the form to the save of the situation: "new", the first record of
-// a new archive; "append", a record after one saved; "rewrite", one saved.
-void beforeTheSave(Form& form, const QString& situation)
+// a new archive; "empty", the first record of an archive that another
+// opening left empty; "append", a record after one saved; "rewrite", one saved.
+void beforeTheSave(Form& form, const QString& path, const QString& situation)
 {
     form.txtNome->setText(QStringLiteral("Rossi"));
-    if (situation != QLatin1String("new"))
+    if (situation == QLatin1String("empty")) {
+        QFile made(path);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+    } else if (situation != QLatin1String("new")) {
         form.cycle->save();
+    }
     if (situation == QLatin1String("append"))
         form.cycle->newRecord();
 }
@@ -138,7 +143,7 @@ private slots:
         TestSupport::ProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Schede.pro"));
         Form form(path);
-        beforeTheSave(form, situation);
+        beforeTheSave(form, path, situation);
 
         Messages::stopRecording();
         QString shown;
@@ -155,39 +160,109 @@ private slots:
         QCOMPARE(atTheMessage, synced);
     }
 
-    // A save that the disk may not have kept is a failed save: the access
-    // error, the archive as it was (a rewritten record's previous bytes put
-    // back), the record number as it was.
-    void failedSync_data()
+    // A save that the disk refuses or may not have kept is a failed save:
+    // the access error, the archive as it was (a rewritten record's previous
+    // bytes put back; no file where the save created it), the record number
+    // as it was.
+    void failedSave_data()
     {
         // clang-format off
         QTest::addColumn<QString>("situation");
-        QTest::addColumn<int>("syncs");
-        QTest::newRow("append, the record's sync") << "append" << int(Faults::Syncs::OfFiles);
-        QTest::newRow("first record, the folder's sync") << "new" << int(Faults::Syncs::OfTheFolder);
-        QTest::newRow("rewrite, the record's sync") << "rewrite" << int(Faults::Syncs::OfFiles);
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("append, the record's sync") << "append" << "record's sync";
+        QTest::newRow("first record, the record's sync") << "new" << "record's sync";
+        QTest::newRow("first record, the folder's sync") << "new" << "folder's sync";
+        QTest::newRow("first record, a full disk") << "new" << "full disk";
+        QTest::newRow("first record of an empty archive") << "empty" << "record's sync";
+        QTest::newRow("rewrite, the record's sync") << "rewrite" << "record's sync";
         // clang-format on
     }
-    void failedSync()
+    void failedSave()
     {
         QFETCH(QString, situation);
-        QFETCH(int, syncs);
+        QFETCH(QString, fault);
         TestSupport::ProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Schede.pro"));
         Form form(path);
-        beforeTheSave(form, situation);
+        beforeTheSave(form, path, situation);
         const QByteArray before = TestSupport::readBytes(path);
         const QString number = form.lblPosizione->text();
         Messages::clearShown();
 
-        Faults::failSyncs(folder.path(), Faults::Syncs(syncs));
+        if (fault == QLatin1String("full disk"))
+            Faults::fullFolder(folder.path());
+        else
+            Faults::failSyncs(folder.path(), fault == QLatin1String("folder's sync") ? Faults::Syncs::OfTheFolder
+                                                                                     : Faults::Syncs::OfFiles);
         form.txtNome->setText(QStringLiteral("Bianchi"));
         form.cycle->save();
         QCOMPARE(Messages::shown().size(), 1);
         QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Error);
         QCOMPARE(Messages::shown()[0].text, kAccessError);
         QCOMPARE(TestSupport::readBytes(path), before);
+        QCOMPARE(QFileInfo::exists(path), situation != QLatin1String("new"));
         QCOMPARE(form.lblPosizione->text(), number);
+    }
+
+    // A close that fails once the record is on the disk: the save stands,
+    // and the next save rewrites the record instead of adding it again.
+    void failedCloseAfterTheSync_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("records");
+        QTest::newRow("first record") << "new" << kInserted << 1;
+        QTest::newRow("append") << "append" << kInserted << 2;
+        QTest::newRow("rewrite") << "rewrite" << kSaved << 1;
+        // clang-format on
+    }
+    void failedCloseAfterTheSync()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        QFETCH(int, records);
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Schede.pro"));
+        Form form(path);
+        beforeTheSave(form, path, situation);
+        Messages::clearShown();
+
+        Faults::failClosesIn(folder.path());
+        form.txtNome->setText(QStringLiteral("Bianchi"));
+        form.cycle->save();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].kind, Messages::Kind::Notice);
+        QCOMPARE(Messages::shown()[0].text, text);
+        QCOMPARE(form.lblPosizione->text(), QString::number(records));
+
+        form.txtNome->setText(QStringLiteral("Verdi"));
+        form.cycle->save();
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown()[1].text, kSaved);
+        Faults::reset();
+        QCOMPARE(TestSupport::recordCount(path, kCard), records);
+        QCOMPARE(TestSupport::readRecord(path, kCard, records).text("Nome"), QStringLiteral("Verdi"));
+    }
+
+    // A folder that takes new files but cannot be listed (a shared drop
+    // folder, mode 0733) cannot be opened for its sync, which the system
+    // then cannot ask for: the first record of a new archive is saved.
+    void firstSaveInAFolderThatCannotBeListed()
+    {
+        if (!TestSupport::permissionsApply())
+            QSKIP("file permissions do not bind this user");
+        TestSupport::ProgramFolder folder;
+        const QString path = folder.path(QStringLiteral("Schede.pro"));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner));
+        Form form(path);
+        form.txtNome->setText(QStringLiteral("Rossi"));
+        form.cycle->save();
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kInserted);
+        QCOMPARE(form.lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(TestSupport::recordCount(path, kCard), 1);
+        QCOMPARE(TestSupport::readRecord(path, kCard, 1).text("Nome"), QStringLiteral("Rossi"));
     }
 };
 

@@ -41,6 +41,7 @@ qint64 breakBytes = -1;            // -1: not armed; 0: the next write fails
 QByteArray syncPrefix;             // the folder of failSyncs
 Faults::Syncs syncsFailing = Faults::Syncs::OfFiles;
 std::atomic<bool> chownRefused{false};
+QByteArray closePrefix;   // the folder of failClosesIn
 QByteArray recordPrefix;  // the folder of recordIn
 QStringList events;
 std::atomic<int> threadsBeforeNoMemory{-1};  // -1: not armed
@@ -211,6 +212,12 @@ void failSyncs(const QString& folder, Syncs which)
 
 void refuseChown(bool refuse) { chownRefused = refuse; }
 
+void failClosesIn(const QString& folder)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    closePrefix = prefixOf(folder);
+}
+
 void recordIn(const QString& folder)
 {
     std::lock_guard<std::mutex> guard(folderMutex);
@@ -246,6 +253,7 @@ void reset()
     breakWriteIn(QString(), -1);
     failSyncs(QString(), Syncs::OfFiles);
     refuseChown(false);
+    failClosesIn(QString());
     recordIn(QString());
     refuseMemoryAfterThreads(-1);
 }
@@ -379,6 +387,17 @@ int fchown(int fd, uid_t owner, gid_t group)
         return -1;
     }
     return real(fd, owner, group);
+}
+
+int close(int fd)
+{
+    static const auto real = next<int (*)(int)>("close");
+    const bool fails = inFolder(fd, closePrefix);
+    const int result = real(fd);
+    if (result != 0 || !fails)
+        return result;
+    errno = EIO;
+    return -1;
 }
 
 int rename(const char* from, const char* to)

@@ -5,7 +5,7 @@
 
 // Faults of the file system, injected into this process. A test program
 // linked with this library defines write, pwrite, pread, fcntl, fsync,
-// fdatasync, fchown, rename, rmdir, pthread_create and operator new and
+// fdatasync, fchown, close, rename, rmdir, pthread_create and operator new and
 // delete itself
 // (and exports them, so that Qt's calls come here too); each call goes on to
 // the C library unless a fault is armed.
@@ -45,6 +45,9 @@ void inMemory(const QString& folder);
 // fsetxattr and fremovexattr fail with EPERM, as where a file's access
 // lists and labels may not be changed.
 void refuseAttributes(bool refuse);
+// Every close of a file in this folder closes it, then reports EIO, as a
+// network file system reports a write late; empty: none.
+void failClosesIn(const QString& folder);
 // What reaches the disk in this folder from now, in order: "sync NAME" for
 // a file's fsync or fdatasync ("sync ." for the folder's own), "rename NAME"
 // for a file renamed to NAME, "rmdir NAME"; names are relative to the folder.

@@ -753,6 +753,44 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
+    // A folder that takes new files but cannot be listed (a shared drop
+    // folder, mode 0733) cannot be opened for its sync, which the system then
+    // gives no way to ask for: the export that took its name there is done.
+    void exportIntoAFolderThatCannotBeListed_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over an earlier file") << true;
+        // clang-format on
+    }
+    void exportIntoAFolderThatCannotBeListed()
+    {
+        QFETCH(bool, earlierFile);
+        if (!TestSupport::permissionsApply())
+            QSKIP("file permissions do not hold for root");
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        if (earlierFile) {
+            QFile old(folder.path(kExportName));
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier export") == 14);
+        }
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner));
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 2);
+        QCOMPARE(Messages::shown().at(1).text, QStringLiteral("Le schede in archivio sono state esportate con "
+                                                              "successo.\r\n\r\nSi vuole aprire il file di Excel?"));
+        QCOMPARE(TestSupport::readBytes(folder.path(kExportName)),
+                 TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls")));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no draft left
+    }
+
     // Once the message says exported, the new file is on the disk under its
     // name, and the draft gone from it: the folder's sync comes after the
     // rename. A folder that cannot be synced fails the export.
