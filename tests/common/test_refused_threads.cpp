@@ -1,6 +1,7 @@
 #include "common/archive_scan.h"
 #include "common/ordered_work.h"
 #include "support/faults.h"
+#include "support/memory_faults.h"
 #include "support/testsupport.h"
 
 #include <QtTest>

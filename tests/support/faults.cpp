@@ -12,12 +12,10 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <mutex>
-#include <new>
 #include <pthread.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
@@ -44,9 +42,7 @@ std::atomic<bool> chownRefused{false};
 QByteArray closePrefix;   // the folder of failClosesIn
 QByteArray recordPrefix;  // the folder of recordIn
 QStringList events;
-std::atomic<int> threadsBeforeNoMemory{-1};  // -1: not armed
-thread_local bool refuseNextAllocation = false;
-std::atomic<int> allocationsRefused{0};
+std::atomic<void (*)()> threadStarted{nullptr};
 
 template <typename F>
 F next(const char* name)
@@ -230,14 +226,7 @@ QStringList recorded()
     std::lock_guard<std::mutex> guard(folderMutex);
     return events;
 }
-void refuseMemoryAfterThreads(int started)
-{
-    threadsBeforeNoMemory = started;
-    refuseNextAllocation = started == 0;
-    allocationsRefused = 0;
-}
-
-int refusedAllocations() { return allocationsRefused; }
+void watchThreadStarts(void (*started)()) { threadStarted = started; }
 
 void reset()
 {
@@ -255,7 +244,7 @@ void reset()
     refuseChown(false);
     failClosesIn(QString());
     recordIn(QString());
-    refuseMemoryAfterThreads(-1);
+    watchThreadStarts(nullptr);
 }
 }
 
@@ -430,48 +419,9 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
             break;
     }
     const int result = real(thread, attributes, start, argument);
-    left = threadsBeforeNoMemory.load();
-    while (result == 0 && left > 0) {
-        if (threadsBeforeNoMemory.compare_exchange_weak(left, left - 1)) {
-            refuseNextAllocation = left == 1;
-            break;
-        }
-    }
+    if (result == 0)
+        if (void (*const started)() = threadStarted.load())
+            started();
     return result;
 }
 }
-
-// Every allocation of the program comes here, so that one can be refused;
-// the others go to malloc, and every release to free.
-void* operator new(std::size_t size)
-{
-    if (refuseNextAllocation) {
-        refuseNextAllocation = false;
-        ++allocationsRefused;
-        throw std::bad_alloc();
-    }
-    for (;;) {
-        if (void* p = std::malloc(size ? size : 1))
-            return p;
-        const std::new_handler handler = std::get_new_handler();
-        if (!handler)
-            throw std::bad_alloc();
-        handler();
-    }
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -5,10 +5,10 @@
 
 // Faults of the file system, injected into this process. A test program
 // linked with this library defines write, pwrite, pread, fcntl, fsync,
-// fdatasync, fchown, close, rename, rmdir, pthread_create and operator new and
-// delete itself
-// (and exports them, so that Qt's calls come here too); each call goes on to
-// the C library unless a fault is armed.
+// fdatasync, fchown, close, rename, rmdir and pthread_create itself (and
+// exports them, so that Qt's calls come here too); each call goes on to the
+// C library unless a fault is armed. The allocation fault is a library of
+// its own (support/memory_faults.h).
 namespace Faults {
 // Record locks fail with this errno, as on a file system without locks; 0: they work.
 void refuseLocks(int error);
@@ -54,11 +54,8 @@ void failClosesIn(const QString& folder);
 // Empty: nothing recorded.
 void recordIn(const QString& folder);
 QStringList recorded();
-// After `started` more threads, the next allocation (operator new) on the
-// thread that started them fails with std::bad_alloc, as when memory runs
-// out; -1: allocations work.
-void refuseMemoryAfterThreads(int started);
-int refusedAllocations();  // since it was armed
+// Called on the thread that started a thread, once it started; null: none.
+void watchThreadStarts(void (*started)());
 // Every fault disarmed.
 void reset();
 }
