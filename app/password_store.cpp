@@ -12,10 +12,12 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,26 +35,30 @@ namespace {
 // refused before it is read.
 constexpr qint64 kMostBytes = qint64(64) * 1024;
 
-// The value of a key in a section of INI text, as QSettings writes it: the
-// text after "=" on the key's line, without the blanks around it or a
-// comment after ";"; a key given twice counts as the later. Empty when the
-// section or the key is missing.
-QString iniValue(QByteArray text, const QByteArray& section, const QByteArray& key)
+// The value of a key ("Section/Key") in the INI text, as Qt's INI reading
+// has always found it, which is what answers: the bytes reach it through a
+// file of this process's alone, in memory, reached by its descriptor's name,
+// so that no folder is needed and nothing is left behind. QSettings keeps
+// what it read of a file and answers a later read of the same name, size
+// and time from it: each copy takes a time of its own.
+QString iniValue(const QByteArray& text, const QString& key)
 {
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    QByteArray current, value;
-    for (const QByteArray& raw : text.replace('\r', '\n').split('\n')) {
-        const QByteArray line = raw.trimmed();
-        const qsizetype equals = line.indexOf('=');
-        if (line.startsWith('[')) {
-            const qsizetype end = line.indexOf(']');
-            current = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
-        } else if (!line.startsWith(';') && equals > 0 && current == section && line.left(equals).trimmed() == key) {
-            value = line.mid(equals + 1).split(';').first().trimmed();
-        }
+    static std::atomic<qint64> copies{0};
+    const int fd = ::memfd_create("unins000.dll", MFD_CLOEXEC);
+    if (fd < 0)
+        throw TCrypt::ConversionError("store unreadable");
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(++copies), 0}};
+    bool read = FileIo::writeAll(fd, text.constData(), text.size()) && ::futimens(fd, times) == 0;
+    QString value;
+    if (read) {
+        const QSettings ini(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+        read = ini.status() != QSettings::AccessError;
+        value = ini.value(key, QString()).toString();
     }
-    return QString::fromUtf8(value);
+    ::close(fd);
+    if (!read)
+        throw TCrypt::ConversionError("store unreadable");
+    return value;
 }
 }
 
@@ -63,7 +69,7 @@ QString read()
     QByteArray text;
     if (!WholeFile::read(fileName(), text, kMostBytes) && errno != ENOENT)
         throw TCrypt::ConversionError("store unreadable");
-    return TCrypt::Desencripta(iniValue(text, kSection.toUtf8(), kKey.toUtf8()));
+    return TCrypt::Desencripta(iniValue(text, kSection + QLatin1Char('/') + kKey));
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -113,6 +114,28 @@ QByteArray paddedTo(const QByteArray& store, int size)
     QByteArray notes = "[Note]\nTesto=";
     notes += QByteArray(size - int(store.size() + notes.size()) - 1, 'x') + '\n';
     return store + notes;
+}
+
+// The password that QSettings finds in the store at the path, or "errore"
+// where it is no hexadecimal text.
+QString readByQSettings(const QString& path)
+{
+    const QSettings ini(path, QSettings::IniFormat);
+    try {
+        return TCrypt::Desencripta(ini.value(QStringLiteral("Accesso/Valore")).toString());
+    } catch (const TCrypt::ConversionError&) {
+        return QStringLiteral("errore");
+    }
+}
+
+// The same, as the program reads its store.
+QString readByTheStore()
+{
+    try {
+        return PasswordStore::read();
+    } catch (const TCrypt::ConversionError&) {
+        return QStringLiteral("errore");
+    }
 }
 
 // Opens the other end of a FIFO a few seconds on, should the program still
@@ -523,7 +546,9 @@ private slots:
         // clang-format off
         QTest::addColumn<QByteArray>("store");
         QTest::addColumn<QString>("password");  // what QSettings finds there
-        QTest::addColumn<bool>("rewritten");    // QSettings takes a byte-order mark for a format error
+        // QSettings takes a byte-order mark for a format error, and the change
+        // finds its copy of a section named with a comment read back otherwise.
+        QTest::addColumn<bool>("rewritten");
         const QByteArray hex = "3E55477FF6785ABAA34419E10AA4";
         QTest::newRow("as laid out") << kStandardStore << "BRAVOMELOGRANO" << true;
         QTest::newRow("CR LF") << "[Accesso]\r\nValore=" + hex + "\r\n" << "BRAVOMELOGRANO" << true;
@@ -536,6 +561,18 @@ private slots:
         QTest::newRow("the key twice") << "[Accesso]\nValore=00\nValore=" + hex + "\n" << "BRAVOMELOGRANO" << true;
         QTest::newRow("the key outside the section") << QByteArray("Valore=" + hex + "\n") << "" << true;
         QTest::newRow("64 KiB") << paddedTo(kStandardStore, 64 * 1024) << "BRAVOMELOGRANO" << true;
+        QTest::newRow("the value in quotes") << "[Accesso]\nValore=\"" + hex + "\"\n" << "BRAVOMELOGRANO" << true;
+        QTest::newRow("escapes in the section and the key") << "[%41ccesso]\nV%61lore=" + hex + "\n"
+                                                            << "BRAVOMELOGRANO" << true;
+        QTest::newRow("the value as @String()") << "[Accesso]\nValore=@String(" + hex + ")\n" << "BRAVOMELOGRANO"
+                                                << true;
+        QTest::newRow("a backslash continues the line") << QByteArray("[Accesso]\nValore=3E55477FF678\\\n5ABAA34419E10AA4\n")
+                                                        << "BRAVOMELOGRANO" << true;
+        QTest::newRow("a comment in the section's name") << "[Accesso;x]\nValore=" + hex + "\n" << "BRAVOMELOGRANO"
+                                                         << false;
+        QTest::newRow("a comma after the value") << "[Accesso]\nValore=" + hex + ",\n" << "" << true;
+        QTest::newRow("a section below the section") << "[Accesso]\nValore=" + hex + "\n[Accesso/Sotto]\nValore=00\n"
+                                                     << "" << true;
         // clang-format on
     }
     void storeReadAsQSettingsReadsIt()
@@ -545,13 +582,44 @@ private slots:
         QFETCH(bool, rewritten);
         ProgramFolder folder;
         writeFile(folder.path("unins000.dll"), store);
-        const QSettings ini(folder.path("unins000.dll"), QSettings::IniFormat);
-        QCOMPARE(TCrypt::Desencripta(ini.value(QStringLiteral("Accesso/Valore")).toString()), password);
-        QCOMPARE(PasswordStore::read(), password);
+        QCOMPARE(readByQSettings(folder.path("unins000.dll")), password);
+        QCOMPARE(readByTheStore(), password);
         if (rewritten) {
             QVERIFY(PasswordStore::write(QStringLiteral("NUOVA123")));
             QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA123"));
         }
+    }
+
+    // Stores edited at random, a few characters at a time, with the
+    // characters that mean something to an INI file: the store gives the
+    // answer that QSettings gives on the same bytes, a password or a failure.
+    void randomEditsReadAsQSettingsReadsThem()
+    {
+        const QByteArray alphabet = "[]=;#\"\\%@,/() \t\r\nAVaelorsu0123456789ABCDEFxU";
+        QRandomGenerator random(20240611);
+        int differing = 0;
+        QStringList first;
+        for (int i = 0; i < 2000; ++i) {
+            QByteArray store = kStandardStore;
+            for (int edits = 1 + int(random.bounded(3)); edits > 0; --edits) {
+                const int at = int(random.bounded(store.size() + 1));
+                const char c = alphabet.at(int(random.bounded(alphabet.size())));
+                switch (random.bounded(3)) {
+                case 0: store.insert(at, c); break;
+                case 1: store.remove(at, 1); break;
+                default: store.replace(at, 1, QByteArray(1, c)); break;
+                }
+            }
+            ProgramFolder folder;  // a name of its own: QSettings keeps what it read by name
+            writeFile(folder.path("unins000.dll"), store);
+            const QString expected = readByQSettings(folder.path("unins000.dll"));
+            const QString found = readByTheStore();
+            if (found != expected && ++differing <= 3)
+                first << QString::fromLatin1(store.toPercentEncoding(" []=;")) + QStringLiteral(": ") + found
+                             + QStringLiteral(" / ") + expected;
+        }
+        QVERIFY2(differing == 0, qPrintable(QString::number(differing) + QStringLiteral(" differ, such as ")
+                                            + first.join(QStringLiteral("; "))));
     }
 
     // Something at the store's name that is no store: the login and the
