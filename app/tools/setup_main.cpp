@@ -1,8 +1,10 @@
 // Lays out the files that come with the installation in the program folder:
 // the password store with the first-access password, and the PDF manual
-// "Guida.pdf" made from the help texts. Every build may run it again: the
-// store is written only where there is none, since once there it holds the
-// user's password; the manual is made anew.
+// "Guida.pdf" made from the help texts. Every build runs it, to lay out what
+// the folder misses: a store only where there is none, since once there it
+// holds the user's password, and the manual where there is none; what is
+// there stays untouched. With --manuale it makes the manual anew, as the
+// build asks whenever the help texts change.
 #include "app/manual.h"
 #include "app/password_store.h"
 
@@ -12,6 +14,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -28,6 +31,26 @@ Found at(const QString& path)
         return errno == ENOENT ? Found::Nothing : Found::Other;
     return S_ISREG(st.st_mode) ? Found::PlainFile : Found::Other;
 }
+
+// What one run lays out; an empty text when it went well, else what failed.
+QString layOut(const QString& folder, bool manualAnew)
+{
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("impossibile creare ") + folder;
+    // A link, a folder or a FIFO at either name is left as it is, and the
+    // build stops on it: written through, a link would reach another file.
+    const QString store = QDir(folder).filePath(QStringLiteral("unins000.dll"));
+    const QString manual = QDir(folder).filePath(Manual::fileName());
+    for (const QString& path : {store, manual})
+        if (at(path) == Found::Other)
+            return path + QStringLiteral(" non è un file ordinario: lasciato com'è");
+    // Nothing else creates a store: the password change rewrites one only.
+    if (at(store) == Found::Nothing && !PasswordStore::writeTo(store, QString::fromLatin1(kFirstAccessPassword)))
+        return QStringLiteral("impossibile scrivere ") + store;
+    if ((manualAnew || at(manual) == Found::Nothing) && !Manual::write(manual))
+        return QStringLiteral("impossibile scrivere ") + manual;
+    return QString();
+}
 }
 
 int main(int argc, char* argv[])
@@ -37,32 +60,14 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "uso: kalvenor-setup CARTELLA_PROGRAMMA\n";
+    const bool manualAnew = argc == 3 && std::strcmp(argv[1], "--manuale") == 0;
+    if (argc != 2 && !manualAnew) {
+        err << "uso: kalvenor-setup [--manuale] CARTELLA_PROGRAMMA\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        err << "impossibile creare " << folder << "\n";
-        return 1;
-    }
-    // A link, a folder or a FIFO at either name is left as it is, and the
-    // build stops on it: written through, a link would reach another file.
-    const QString store = QDir(folder).filePath(QStringLiteral("unins000.dll"));
-    const QString manual = QDir(folder).filePath(Manual::fileName());
-    for (const QString& path : {store, manual})
-        if (at(path) == Found::Other) {
-            err << path << " non è un file ordinario: lasciato com'è\n";
-            return 1;
-        }
-    // Nothing else creates a store: the password change rewrites one only.
-    if (at(store) == Found::Nothing && !PasswordStore::writeTo(store, QString::fromLatin1(kFirstAccessPassword))) {
-        err << "impossibile scrivere " << store << "\n";
-        return 1;
-    }
-    if (!Manual::write(manual)) {
-        err << "impossibile scrivere " << manual << "\n";
-        return 1;
-    }
-    return 0;
+    const QString failure = layOut(QString::fromLocal8Bit(argv[argc - 1]), manualAnew);
+    if (failure.isEmpty())
+        return 0;
+    err << failure << "\n";
+    return 1;
 }

@@ -5,10 +5,10 @@
 #include <QProcess>
 #include <QtTest>
 
-// The build's set-up of the program folder, run as the build runs it: the
-// store is laid out only where there is none, so that a rebuild never undoes
-// a password change; anything at the store's or the manual's name that is
-// not a plain file stops it, left as it is.
+// The build's set-up of the program folder, run as the build runs it: what
+// the folder misses is laid out at every build, the store only where there
+// is none, so that a rebuild never undoes a password change; anything at the
+// store's or the manual's name that is not a plain file stops it, left as it is.
 
 namespace {
 const QByteArray kFirstAccessStore = "[Accesso]\nValore=3E55477FF6785ABAA34419E10AA4\n";
@@ -18,10 +18,10 @@ struct Run {
     int exitCode = -1;
 };
 
-Run setUp(const QString& folder)
+Run setUp(const QString& folder, QStringList options = {})
 {
     QProcess setup;
-    setup.start(QStringLiteral(KALVENOR_SETUP), {folder});
+    setup.start(QStringLiteral(KALVENOR_SETUP), options << folder);
     Run run;
     run.finished = setup.waitForFinished(20000);
     if (!run.finished) {
@@ -31,6 +31,46 @@ Run setUp(const QString& folder)
     run.exitCode = setup.exitCode();
     return run;
 }
+
+// A project of its own that lays out a program folder with the build's own
+// rule and the setup tool: the build's layout step, in a folder that a test
+// may change.
+class LayoutProject {
+public:
+    LayoutProject()
+    {
+        QFile lists(dir_.filePath(QStringLiteral("CMakeLists.txt")));
+        const QByteArray text =
+            "cmake_minimum_required(VERSION 3.21)\n"
+            "project(layout NONE)\n"
+            "add_executable(kalvenor-setup IMPORTED)\n"
+            "set_target_properties(kalvenor-setup PROPERTIES IMPORTED_LOCATION \"" KALVENOR_SETUP
+            "\")\n"
+            "include(\"" KALVENOR_SOURCE_DIR
+            "/cmake/program_folder.cmake\")\n"
+            "kalvenor_program_folder(\"${CMAKE_SOURCE_DIR}/Kalvenor\")\n";
+        configured_ = lists.open(QIODevice::WriteOnly) && lists.write(text) == text.size() && lists.flush()
+                      && run({QStringLiteral("-G"), QStringLiteral(KALVENOR_GENERATOR), QStringLiteral("-S"),
+                              dir_.path(), QStringLiteral("-B"), dir_.filePath(QStringLiteral("build"))});
+    }
+    bool configured() const { return configured_; }
+    bool build() const { return run({QStringLiteral("--build"), dir_.filePath(QStringLiteral("build"))}); }
+    QString path(const QString& name) const { return dir_.filePath(QStringLiteral("Kalvenor/") + name); }
+
+private:
+    bool run(const QStringList& args) const
+    {
+        QProcess cmake;
+        cmake.start(QStringLiteral(KALVENOR_CMAKE), args);
+        const bool ended = cmake.waitForFinished(120000);
+        if (!ended || cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
+            qWarning() << cmake.readAllStandardOutput() << cmake.readAllStandardError();
+        return ended && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+    }
+
+    QTemporaryDir dir_;
+    bool configured_ = false;
+};
 }
 
 class TestSetup : public QObject {
@@ -57,7 +97,41 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(TestSupport::readBytes(store), changed);
         QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA123"));
-        QVERIFY(QFileInfo(manual).size() > 0);  // the manual is made anew
+        QVERIFY(QFileInfo(manual).size() > 0);  // the manual is laid out again
+
+        // As the build runs it when the help texts change: the manual anew, the store kept.
+        QVERIFY(QFile::resize(manual, 1));
+        run = setUp(folder.path(), {QStringLiteral("--manuale")});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFileInfo(manual).size() > 1);
+        QCOMPARE(TestSupport::readBytes(store), changed);
+    }
+
+    // Every build lays out what the folder misses, also while the manual is
+    // up to date: a store deleted (to go back to the first-access password)
+    // is back; what is there, a changed store and the manual, stays untouched.
+    void everyBuildLaysOutWhatIsMissing()
+    {
+        const LayoutProject project;
+        QVERIFY(project.configured());
+        QVERIFY(project.build());
+        const QString store = project.path(QStringLiteral("unins000.dll"));
+        const QString manual = project.path(QStringLiteral("Guida.pdf"));
+        QCOMPARE(TestSupport::readBytes(store), kFirstAccessStore);
+        QVERIFY(QFileInfo(manual).size() > 0);
+
+        QVERIFY(PasswordStore::writeTo(store, QStringLiteral("NUOVA123")));
+        const QByteArray changed = TestSupport::readBytes(store);
+        const QDateTime manualTime = QFileInfo(manual).lastModified();
+        QVERIFY(project.build());
+        QCOMPARE(TestSupport::readBytes(store), changed);
+        QCOMPARE(QFileInfo(manual).lastModified(), manualTime);
+
+        QVERIFY(QFile::remove(store));
+        QVERIFY(project.build());
+        QCOMPARE(TestSupport::readBytes(store), kFirstAccessStore);
+        QCOMPARE(QFileInfo(manual).lastModified(), manualTime);
     }
 
     void notAPlainFile_data()
