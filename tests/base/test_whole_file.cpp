@@ -24,7 +24,7 @@ constexpr uid_t kFirstUser = 65533;
 constexpr uid_t kSecondUser = 65534;
 constexpr gid_t kSharedGroup = 12345;
 
-QString helper() { return QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper"); }
+QString helper() { return TestSupport::archiveHelper(); }
 
 // The helper run as the user (0: as this process is), a member of the
 // shared group; its exit code, or -1 when it did not end.

@@ -14,7 +14,7 @@
 namespace {
 const int kSize = TSchedaOrario.size();
 
-QString helper() { return QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper"); }
+QString helper() { return TestSupport::archiveHelper(); }
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -281,6 +281,24 @@ bool makeOld(const QString& path, int minutes)
 
 bool permissionsApply() { return geteuid() != 0; }
 
+QString archiveHelper()
+{
+    const QString built = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper");
+    if (permissionsApply())
+        return built;
+    static QTemporaryDir reachable(QDir::tempPath() + QStringLiteral("/kalvenor-helper-XXXXXX"));
+    static const QString copy = [&built] {
+        const QString path = reachable.filePath(QStringLiteral("archive_helper"));
+        const QFile::Permissions runnable =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const bool made = reachable.isValid() && QFile::setPermissions(reachable.path(), runnable)
+                          && QFile::copy(built, path)
+                          && QFile::setPermissions(path, runnable | QFile::ReadGroup | QFile::ReadOther);
+        return made ? path : built;
+    }();
+    return copy;
+}
+
 bool sparseFile(const QString& path, qint64 size)
 {
     QFile f(path);

@@ -127,6 +127,12 @@ bool makeOld(const QString& path, int minutes);
 // True when the process may be denied file access (not so for root).
 bool permissionsApply();
 
+// The program that stands for another workstation (common/archive_helper.cpp).
+// For the system's administrator, who runs it as other users too, a copy in
+// a temporary folder that every user may run it from but none may list:
+// they may not reach the build folder (a checkout in root's home).
+QString archiveHelper();
+
 // A file of the given size that takes no room on the disk; false where the
 // file system cannot hold it.
 bool sparseFile(const QString& path, qint64 size);
