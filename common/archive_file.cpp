@@ -107,12 +107,13 @@ qint64 ArchiveFile::count() const
 
 void ArchiveFile::setMemoryForTests(qint64 bytes) { memoryForTests = bytes; }
 
-qint64 ArchiveFile::countToHold(qint64 bytesPerRecord, qint64 most) const
+qint64 ArchiveFile::countToHold(qint64 bytesPerRecord, qint64 fixedBytes, qint64 most) const
 {
-    // Half the machine at the most: the estimate is a least cost, and the
-    // system, the program and the other programs keep the other half.
+    // Half the machine at the most: the system, the program and the other
+    // programs keep the other half. An empty archive takes nothing.
     const qint64 n = count();
-    if (n > most || n > memory() / 2 / std::max<qint64>(bytesPerRecord, 1)) {
+    const qint64 room = memory() / 2 - std::max<qint64>(fixedBytes, 0);
+    if (n > most || (n > 0 && (room <= 0 || n > room / std::max<qint64>(bytesPerRecord, 1)))) {
         errno = ENOMEM;
         fail("more records than a window can hold");
     }

@@ -38,13 +38,15 @@ public:
     ArchiveFile& operator=(const ArchiveFile&) = delete;
 
     qint64 count() const;
-    // The count, for a window that keeps bytesPerRecord of memory for each
-    // record it holds and shows `most` records at the most: an archive whose
-    // records it could not hold (more than half the machine's physical
-    // memory takes, or than the window shows) throws, before anything is
-    // read. Every list, search and export asks it first, so that a huge or
-    // damaged file is refused at once instead of filling the memory.
-    qint64 countToHold(qint64 bytesPerRecord, qint64 most = std::numeric_limits<int>::max()) const;
+    // The count, for a window that holds at its peak bytesPerRecord of
+    // memory for each record and fixedBytes besides, and shows `most` records
+    // at the most: an archive whose records it could not hold (more than
+    // half the machine's physical memory takes, or than the window shows)
+    // throws, before anything is read. Every list, search and export asks it
+    // first, so that a huge or damaged file is refused at once instead of
+    // filling the memory.
+    qint64 countToHold(qint64 bytesPerRecord, qint64 fixedBytes = 0,
+                       qint64 most = std::numeric_limits<int>::max()) const;
     // Tests give the machine this much physical memory (0: its own).
     static void setMemoryForTests(qint64 bytes);
     int recordSize() const { return recordSize_; }

@@ -3,13 +3,43 @@
 #include "common/archive_file.h"
 #include "common/archive_scan.h"
 #include "common/export_file.h"
+#include "common/ordered_work.h"
 
+#include <algorithm>
 #include <limits>
 
+namespace {
+// The value of a cell as the export file carries it.
+void appendValue(const CellValue& value, const Record& record, QByteArray& out)
+{
+    if (!value.fileText || !value.fileText(record, out))
+        ExportFile::appendCell(out, value.text(record));
+}
+}
+
 ExportModel::ExportModel(ExportDescription description, QObject* parent)
-    : QAbstractTableModel(parent), d_(std::move(description)), records_(*d_.schema), reader_(*this)
+    : QAbstractTableModel(parent),
+      d_(std::move(description)),
+      longestRow_(longestRow()),
+      records_(*d_.schema),
+      reader_(*this)
 {
 }
+
+qint64 ExportModel::longestRow() const
+{
+    // Every field full of the character that the file spells longest ("&quot;").
+    Record record(*d_.schema);
+    for (int f = 0; f < d_.schema->count; ++f)
+        record.setText(f, QString(d_.schema->fields[f].capacity, QLatin1Char('"')));
+    QByteArray row;
+    ExportFile::appendRow(row, int(d_.columns.size()), [this, &record](int c, QByteArray& out) {
+        appendValue(d_.columns.at(c).value, record, out);
+    });
+    return row.size();
+}
+
+int ExportModel::rowsPerBlock() const { return int(std::clamp<qint64>(kBlockBytes / longestRow_, 1, 256)); }
 
 ExportModel::Reader::Reader(const ExportModel& model) : model_(model), record_(*model.d_.schema) {}
 
@@ -53,9 +83,7 @@ void ExportModel::Reader::appendCell(int row, int column, QByteArray& out)
         ExportFile::appendCell(out, text(row, column));
         return;
     }
-    const CellValue& value = model_.d_.columns.at(column - 1).value;
-    if (!value.fileText || !value.fileText(*r, out))
-        ExportFile::appendCell(out, value.text(*r));
+    appendValue(model_.d_.columns.at(column - 1).value, *r, out);
 }
 
 int ExportModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -101,9 +129,23 @@ QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int r
 
 qint64 ExportModel::rowCost() const
 {
-    // A record packed at its shortest (a length byte for each field, no
-    // text), where it starts, and the view's section for its row (12 bytes).
-    return d_.schema->count + qint64(sizeof(qint64)) + 12;
+    // A record packed at its longest (every field full), where it starts,
+    // and the view's section for its row (12 bytes); room for them all is
+    // taken at once.
+    return records_.longest() + qint64(sizeof(qint64)) + 12;
+}
+
+qint64 ExportModel::writingCost() const
+{
+    // The blocks that an export holds at once and as many again that the
+    // threads' allocators keep for the next ones; the threads' stacks, each
+    // cell's conversion and the progress on screen; the block that the fill
+    // reads. On eight cores that makes 32 MiB, where an export of rows whose
+    // every character the file spells longest was measured at 19 MiB
+    // beyond its rows.
+    constexpr qint64 kBesides = qint64(16) << 20;
+    const qint64 block = std::max(kBlockBytes, longestRow_ * rowsPerBlock());
+    return 2 * OrderedWork::mostHeld() * block + kBesides + ArchiveScan::kBlockBytes;
 }
 
 void ExportModel::fill(const QString& archivePath)
@@ -120,9 +162,11 @@ void ExportModel::fill(const QString& archivePath)
             // An archive whose rows the grid could not hold is refused
             // before anything is read: the grid lays its rows out in ints
             // of pixels.
-            const qint64 count = file.countToHold(rowCost(), std::numeric_limits<int>::max() / kRowHeight);
+            const qint64 count =
+                file.countToHold(rowCost(), writingCost(), std::numeric_limits<int>::max() / kRowHeight);
             if (count > 0)
                 rows_ = int(count);
+            records_.reserve(count);
             // On one thread: the packing is as quick as the reading, and
             // threads would wait on each other for fresh memory.
             ArchiveScan::range(file, 0, count, [this](const char* record, qint64) {

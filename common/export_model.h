@@ -14,6 +14,8 @@ class ExportModel : public QAbstractTableModel {
 public:
     static constexpr int kDesignRows = 10;
     static constexpr int kRowHeight = 21;  // pixels
+    // An export converts the rows in blocks of about this many bytes.
+    static constexpr qint64 kBlockBytes = 512 << 10;
 
     ExportModel(ExportDescription description, QObject* parent);
 
@@ -26,6 +28,9 @@ public:
 
     // What a cell holds: the text typed into it, else its record's value.
     QString text(int row, int column) const;
+    // The rows of one block of an export: as many of the longest rows as
+    // about kBlockBytes hold, 256 at the most.
+    int rowsPerBlock() const;
 
     // Reads cells on any thread, one reader for each; the model must not
     // change while readers read.
@@ -66,9 +71,12 @@ public:
 
 private:
     static quint64 key(int row, int column) { return quint64(row) << 32 | quint32(column); }
-    qint64 rowCost() const;  // the memory that a row of the archive takes at the least
+    qint64 longestRow() const;
+    qint64 rowCost() const;      // the memory that a row of the archive takes at the most
+    qint64 writingCost() const;  // the memory that an export takes besides the rows
 
     const ExportDescription d_;  // its own: the grid may outlive the window's
+    const qint64 longestRow_;    // bytes of a row in the file, every field full
     PackedRecords records_;
     int rows_ = kDesignRows;
     QHash<quint64, QString> typed_;

@@ -392,8 +392,8 @@ bool ExportWindow::writeFile(bool& lackedRoom)
 
     const int rows = model_->rowCount();
     const int cells = int(d_.columns.size());
-    constexpr int kRowsPerBlock = 256;
-    const int blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
+    const int rowsPerBlock = model_->rowsPerBlock();
+    const int blocks = (rows + rowsPerBlock - 1) / rowsPerBlock;
 
     // Till the end, the grid and the window take no edit and no input.
     const ExportModel::Reading reading(*model_);
@@ -402,12 +402,12 @@ bool ExportWindow::writeFile(bool& lackedRoom)
     const ExportModel& model = *model_;
     const bool converted = OrderedWork::run(
         blocks,
-        [&model, rows, cells](int block) {
+        [&model, rows, cells, rowsPerBlock](int block) {
             ExportModel::Reader reader(model);
             QByteArray bytes;
-            bytes.reserve(512 << 10);
-            const int first = block * kRowsPerBlock;
-            for (int r = first; r < std::min(rows, first + kRowsPerBlock); ++r)
+            bytes.reserve(ExportModel::kBlockBytes);
+            const int first = block * rowsPerBlock;
+            for (int r = first; r < std::min(rows, first + rowsPerBlock); ++r)
                 ExportFile::appendRow(bytes, cells,
                                       [&reader, r](int c, QByteArray& out) { reader.appendCell(r, c + 1, out); });
             return bytes;
@@ -415,7 +415,7 @@ bool ExportWindow::writeFile(bool& lackedRoom)
         [&](int block, QByteArray& bytes) {
             if (!file.write(bytes))
                 return false;
-            progress.advance(std::min(rows, (block + 1) * kRowsPerBlock));
+            progress.advance(std::min(rows, (block + 1) * rowsPerBlock));
             return true;
         });
     return converted && file.write(ExportFile::end()) && file.commit();

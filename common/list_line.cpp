@@ -86,11 +86,14 @@ LineLayout::LineLayout(const RecordSchema& schema, const QList<LinePart>& parts)
 {
     for (const LinePart& p : parts) {
         Part part{p.label, {}, p.width};
+        int full = int(p.fields.size()) - 1;  // the blanks between the fields
         for (const QString& name : p.fields) {
             const int i = fieldIndex(schema, name);
             part.fields.append({schema.offset(i), schema.fields[i].capacity});
+            full += schema.fields[i].capacity;
         }
         fixedLength_ += int(part.label.size()) + std::max(part.width, 0);
+        longestLength_ += int(part.label.size()) + (part.width > 0 ? part.width : std::max(full, 0));
         parts_.append(part);
     }
 }

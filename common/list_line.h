@@ -41,8 +41,8 @@ public:
     LineLayout(const RecordSchema& schema, const QList<LinePart>& parts);
     QString build(const Record& record) const;
     QString build(const char* record) const;  // the record's bytes
-    // Labels and padded widths: the characters of the shortest line.
-    int fixedLength() const { return fixedLength_; }
+    // The characters of the longest line: every field at full length.
+    int longestLength() const { return longestLength_; }
 
 private:
     struct Field {
@@ -55,7 +55,8 @@ private:
         int width;
     };
     QVector<Part> parts_;
-    int fixedLength_ = 0;  // labels and padded widths
+    int fixedLength_ = 0;    // labels and padded widths
+    int longestLength_ = 0;  // and every field at full length
 };
 
 // The filled criteria of a search, bound to a record type.

@@ -9,11 +9,13 @@
 
 namespace ListSearch {
 namespace {
-// What a listed record costs at the least: its line (two bytes a character),
-// the string's header, its places in the lists of the search and of the
-// window, and the list widget's item (about 490 bytes for a line of 105
-// characters, measured once the list shows).
-qint64 lineCost(const LineLayout& layout) { return 256 + 2 * qint64(layout.fixedLength()); }
+// What a listed record costs at the peak, its line at its longest: the
+// line's text (two bytes a character), and about 430 bytes besides,
+// measured once the list shows at the largest count taken: the string's
+// header, its places in the lists of the search, of its merge and of the
+// window, its sort keys and the list widget's item. The scan's blocks are
+// given back before the lines peak, and the allocator takes them again.
+qint64 lineCost(const LineLayout& layout) { return 640 + 2 * qint64(layout.longestLength()); }
 
 // Records appended while a scan runs are scanned too, as a record by record
 // reading up to the end would find them: scan(done, count) takes the records
@@ -24,7 +26,7 @@ template <class Scan>
 void whileGrowing(const ArchiveFile& file, const ListDescription& description, const LineLayout& layout, Scan&& scan)
 {
     const auto holdable = [&file, &description, cost = lineCost(layout)] {
-        return file.countToHold(cost, description.mostLines);
+        return file.countToHold(cost, 0, description.mostLines);
     };
     bool going = true;
     for (qint64 done = 0, count = holdable(); done < count && going; done = count, count = holdable())

@@ -138,13 +138,19 @@ bool inOrder(int blocks, const std::function<QByteArray(int)>& make, const std::
     }
     return true;
 }
+
+// The calling thread writes what the workers make: one core is its.
+int workerCount() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8); }
+
+int ahead(int workers) { return 2 * workers; }
 }
+
+int mostHeld() { return ahead(workerCount()) + 1; }
 
 bool run(int blocks, const std::function<QByteArray(int)>& make, const std::function<bool(int, QByteArray&)>& take)
 {
-    // The calling thread writes what the workers make: one core is its.
-    const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8);
-    Blocks made(blocks, 2 * workers, make);
+    const int workers = workerCount();
+    Blocks made(blocks, ahead(workers), make);
     const Workers threads(made, std::min(workers, blocks));
     if (threads.none())
         return inOrder(blocks, make, take);

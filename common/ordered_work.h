@@ -15,4 +15,7 @@ namespace OrderedWork {
 // stopped it.
 bool run(int blocks, const std::function<QByteArray(int block)>& make,
          const std::function<bool(int block, QByteArray& bytes)>& take);
+// The blocks that a run holds at once at the most: those made ahead of the
+// one being taken, and that one.
+int mostHeld();
 }

@@ -3,10 +3,32 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+// Fields are copied this many bytes at a time, a little past their text.
+constexpr int kStep = 16;
+}
+
 PackedRecords::PackedRecords(const RecordSchema& schema) : schema_(&schema)
 {
     for (int i = 0; i < schema.count; ++i)
         offsets_.push_back(schema.offset(i));
+}
+
+qint64 PackedRecords::longest() const
+{
+    // A field packs into its length byte and its text.
+    qint64 bytes = 0;
+    for (int i = 0; i < schema_->count; ++i)
+        bytes += 1 + schema_->fields[i].capacity;
+    return bytes;
+}
+
+void PackedRecords::reserve(qint64 count)
+{
+    // Append wants room for the last record at its size in the file, and a step.
+    if (count > 0)
+        data_.reserve(qsizetype((count - 1) * longest() + schema_->size() + kStep));
+    starts_.reserve(size_t(count));
 }
 
 void PackedRecords::append(const char* record)
@@ -14,7 +36,6 @@ void PackedRecords::append(const char* record)
     // Packed in place at the end, the space made once: a record's packed
     // size is at most its size in the file. Fields are copied 16 bytes at a
     // time, a little past their text where the record goes on beyond it.
-    constexpr int kStep = 16;
     const int size = schema_->size();
     const qsizetype at = data_.size();
     if (data_.capacity() < at + size + kStep)

@@ -12,6 +12,11 @@ class PackedRecords {
 public:
     explicit PackedRecords(const RecordSchema& schema);
 
+    // The bytes of a record packed at its longest: every field full.
+    qint64 longest() const;
+    // Room for this many records at their longest, taken at once: the
+    // records then go in without a copy of those before them.
+    void reserve(qint64 count);
     // A record's bytes as the file holds them.
     void append(const char* record);
     qint64 count() const { return qint64(starts_.size()); }

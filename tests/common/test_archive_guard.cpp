@@ -8,6 +8,7 @@
 #include "daily/exp_turni.h"
 #include "daily/trova_turni.h"
 #include "daily/turni.h"
+#include "daily/turni_record.h"
 #include "personnel/da_rinnovare.h"
 #include "personnel/exp_istruttori.h"
 #include "personnel/istruttori.h"
@@ -20,6 +21,7 @@
 #include "timetables/orari_record.h"
 #include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
+#include "weekly/settimanale_record.h"
 #include "weekly/trova_set.h"
 
 #include <QDialog>
@@ -28,7 +30,9 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -43,6 +47,8 @@ namespace {
 // lines or rows would take refuses them.
 constexpr qint64 kRecords = 1000000;
 constexpr qint64 kMemory = 32 << 20;
+// The machine that the windows' peaks are measured on.
+constexpr qint64 kMachine = qint64(256) << 20;
 
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -69,6 +75,146 @@ struct Windows {
         exports.append(&w->window());
     }
 };
+
+// The rise of the process's resident memory, at its peak, from the moment
+// this is made: the system keeps the peak (VmHWM), set back here to the
+// present (clear_refs) once the allocator has given back what it kept free.
+class MemoryPeak {
+public:
+    MemoryPeak()
+    {
+        ::malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        works_ = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        start_ = kiB("VmRSS");
+    }
+    bool works() const { return works_ && start_ > 0; }
+    qint64 rise() const { return (kiB("VmHWM") - start_) << 10; }
+
+private:
+    static qint64 kiB(const char* field)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').first().toLongLong();
+        return -1;
+    }
+    bool works_ = false;
+    qint64 start_ = 0;
+};
+
+// A record whose every field is full, but for the fields given: what makes a
+// window's lines and rows their longest.
+QByteArray fullRecord(const RecordSchema& schema, const TestSupport::Fields& given = {})
+{
+    Record record(schema);
+    for (int f = 0; f < schema.count; ++f)
+        record.setText(f, QString(schema.fields[f].capacity, QLatin1Char('"')));
+    for (const auto& [name, text] : given)
+        record.setText(name, text);
+    return record.bytes();
+}
+
+// A window over an archive: what it does with the whole archive, and how
+// many records it then holds.
+struct Reader {
+    QString file;
+    const RecordSchema* schema;
+    QByteArray image;  // of every record
+    std::function<void()> run;
+    std::function<qint64()> held;
+    std::function<void()> close = [] {};
+    QDialog* form = nullptr;  // on screen before the run, as a user has it
+};
+
+template <class W>
+Reader finder(const QString& file, const RecordSchema& schema, W& window)
+{
+    ListWindow& list = window.list();
+    return {file,
+            &schema,
+            fullRecord(schema),
+            [&list] { list.btnCercaClick(); },
+            [&list] { return qint64(list.lines().size()); },
+            [] {},
+            &window};
+}
+
+template <class W>
+Reader exporter(const QString& file, const RecordSchema& schema, W& window)
+{
+    ExportWindow& exp = window.window();
+    const auto run = [&exp] {
+        exp.fill();
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        exp.exportFile();
+    };
+    return {file, &schema, fullRecord(schema), run, [&exp] { return qint64(exp.model()->rowCount()); }, [] {}, &window};
+}
+
+// The windows whose peaks are measured, each over its archive.
+struct PeakWindows {
+    TfrmTrovaOrari timetables{frmOrari};
+    TfrmTrovaIstruttori workers{frmIstruttori};
+    TfrmTrovaTurni dailies{frmTurni};
+    TfrmTrovaSet weeklies{frmSettimanale};
+    TfrmDaRinnovare expiring{frmIstruttori};
+    TfrmExpOrari timetableExport{frmOrari};
+    TfrmExpIstruttori personnelExport{frmIstruttori};
+    TfrmExpTurni dailyExport{frmTurni};
+
+    Reader reader(const QString& window)
+    {
+        const QString timetableFile = QStringLiteral("Orari.pro"), personnelFile = QStringLiteral("Dipendenti.pro");
+        const QString dailyFile = QStringLiteral("2024.ore"), weeklyFile = QStringLiteral("2024.set");
+        if (window == QLatin1String("TfrmTrovaOrari"))
+            return finder(timetableFile, TSchedaOrario, timetables);
+        if (window == QLatin1String("TfrmTrovaIstruttori"))
+            return finder(personnelFile, TSchedaLavoratore, workers);
+        if (window == QLatin1String("TfrmTrovaTurni"))
+            return finder(dailyFile, TSchedaTurni, dailies);
+        if (window == QLatin1String("TfrmTrovaSet"))
+            return finder(weeklyFile, TSchedaSettimanale, weeklies);
+        if (window == QLatin1String("TfrmExpOrari"))
+            return exporter(timetableFile, TSchedaOrario, timetableExport);
+        if (window == QLatin1String("TfrmExpIstruttori"))
+            return exporter(personnelFile, TSchedaLavoratore, personnelExport);
+        if (window == QLatin1String("TfrmExpTurni"))
+            return exporter(dailyFile, TSchedaTurni, dailyExport);
+        // Filled as it shows, with the cards whose contract has expired.
+        return {personnelFile,
+                &TSchedaLavoratore,
+                fullRecord(TSchedaLavoratore, {{"Scadenza", "01/01/2000"}, {"Preavviso", "30"}}),
+                [this] { expiring.show(); },
+                [this] { return qint64(expiring.list().lines().size()); },
+                [this] { expiring.close(); }};
+    }
+};
+
+// The most records of the reader's archive that its window takes, on the
+// machine of the moment: each count is tried with every read refused,
+// which a count that the guard lets through meets.
+qint64 largestAccepted(const Reader& reader, const QString& folder, qint64 memory)
+{
+    const QString path = folder + QLatin1Char('/') + reader.file;
+    qint64 accepted = 0, refused = memory / 2 + 1;  // a record costs a byte at the least
+    while (refused - accepted > 1) {
+        const qint64 n = accepted + (refused - accepted) / 2;
+        if (!TestSupport::sparseFile(path, n * reader.schema->size()))
+            return -1;
+        Faults::refuseReadsIn(folder);
+        reader.run();
+        reader.close();
+        QCoreApplication::processEvents();
+        (Faults::refusedReads() > 0 ? accepted : refused) = n;
+        Faults::refuseReadsIn(QString());
+    }
+    return TestSupport::sparseFile(path, accepted * reader.schema->size()) ? accepted : -1;
+}
 
 Windows windowsReading(const QString& file)
 {
@@ -216,6 +362,64 @@ private slots:
             QVERIFY(Messages::shown().isEmpty());
             QCOMPARE(w.list().lines().size(), records);
         }
+    }
+
+    // At the largest count that the guard takes, records whose every field
+    // is full: what the window holds at its peak (the lines and their text,
+    // their sorting and merging, the list's items; the export's grid and the
+    // blocks of the file in the making) stays under half the machine.
+    void peakUnderHalfTheMachine_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("window");
+        QTest::newRow("timetable finder") << "TfrmTrovaOrari";
+        QTest::newRow("worker finder") << "TfrmTrovaIstruttori";
+        QTest::newRow("daily table finder") << "TfrmTrovaTurni";
+        QTest::newRow("weekly table finder") << "TfrmTrovaSet";
+        QTest::newRow("expiring contracts") << "TfrmDaRinnovare";
+        QTest::newRow("timetable export") << "TfrmExpOrari";
+        QTest::newRow("personnel export") << "TfrmExpIstruttori";
+        QTest::newRow("daily table export") << "TfrmExpTurni";
+        // clang-format on
+    }
+    void peakUnderHalfTheMachine()
+    {
+        QFETCH(QString, window);
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer keeps freed memory aside, and its own beside it");
+#endif
+        ArchiveFile::setMemoryForTests(kMachine);
+        TestSupport::ProgramFolder folder;
+        frmTurni->lblFile->setText(folder.path(QStringLiteral("2024.ore")));
+        frmSettimanale->lblFile->setText(folder.path(QStringLiteral("2024.set")));
+        PeakWindows windows;
+        const Reader reader = windows.reader(window);
+        if (reader.form) {
+            reader.form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(reader.form));
+        }
+        const qint64 n = largestAccepted(reader, folder.path(), kMachine);
+        if (n < 0)
+            QSKIP("the file system holds no file this large");
+        QVERIFY(n > 1000);
+
+        Faults::readAs(folder.path(), reader.image);
+        Faults::discardWritesIn(folder.path());  // the export's file takes no room
+        Messages::clearShown();
+        const MemoryPeak peak;
+        if (!peak.works())
+            QSKIP("the system tells no peak of the process's memory");
+        reader.run();
+        QCoreApplication::processEvents();
+        const qint64 rise = peak.rise();
+        QCOMPARE(reader.held(), n);
+        for (const Messages::Shown& shown : Messages::shown())  // the export's two questions, no failure
+            QVERIFY2(shown.kind == Messages::Kind::Question, qPrintable(shown.text));
+        QVERIFY2(rise < kMachine / 2, qPrintable(QStringLiteral("%1 records: %2 MiB at the peak, %3 times half the "
+                                                                "machine")
+                                                     .arg(n)
+                                                     .arg(double(rise) / (1 << 20), 0, 'f', 1)
+                                                     .arg(double(rise) / double(kMachine / 2), 0, 'f', 2)));
     }
 
     // A personnel register that cannot be read to its end: the worker

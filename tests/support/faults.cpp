@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -33,7 +34,10 @@ QByteArray folderPrefix;  // with a trailing slash; empty: not armed
 QByteArray readsPrefix;   // the same for refused reads
 std::atomic<int> readsRefused{0};
 std::atomic<qint64> readsLeft{0};  // bytes read there before the refusals
+QByteArray imagePrefix;            // the folder of readAs
+QByteArray image;
 std::atomic<int> threadsLeft{-1};  // -1: not armed
+QByteArray discardPrefix;          // the folder of discardWritesIn
 QByteArray breakPrefix;            // the folder of breakWriteIn
 qint64 breakBytes = -1;            // -1: not armed; 0: the next write fails
 QByteArray syncPrefix;             // the folder of failSyncs
@@ -144,6 +148,23 @@ ssize_t allowedWrite(int fd, size_t count)
     return ssize_t(allowed);
 }
 
+// What a read of `got` bytes at `offset` finds where the image stands for
+// the file's bytes.
+void putImage(char* buffer, ssize_t got, off_t offset)
+{
+    QByteArray bytes;
+    {
+        std::lock_guard<std::mutex> guard(folderMutex);
+        bytes = image;
+    }
+    for (ssize_t done = 0; done < got && !bytes.isEmpty();) {
+        const qsizetype at = qsizetype((offset + done) % bytes.size());
+        const ssize_t n = std::min<ssize_t>(got - done, ssize_t(bytes.size() - at));
+        std::memcpy(buffer + done, bytes.constData() + at, size_t(n));
+        done += n;
+    }
+}
+
 QByteArray prefixOf(const QString& folder)
 {
     return folder.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(folder)) + '/';
@@ -188,9 +209,22 @@ void refuseReadsIn(const QString& folder, qint64 after)
 
 int refusedReads() { return readsRefused; }
 
+void readAs(const QString& folder, const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    imagePrefix = folder.isEmpty() || bytes.isEmpty() ? QByteArray() : prefixOf(folder);
+    image = bytes;
+}
+
 void breakNextRewrite(int bytes) { rewriteBytes = bytes; }
 
 void refuseThreadsAfter(int started) { threadsLeft = started; }
+
+void discardWritesIn(const QString& folder)
+{
+    std::lock_guard<std::mutex> guard(folderMutex);
+    discardPrefix = prefixOf(folder);
+}
 
 void breakWriteIn(const QString& folder, qint64 bytes)
 {
@@ -237,8 +271,10 @@ void reset()
     refuseAttributes(false);
     fullFolder(QString());
     refuseReadsIn(QString());
+    readAs(QString(), QByteArray());
     rewriteBytes = -1;
     refuseThreadsAfter(-1);
+    discardWritesIn(QString());
     breakWriteIn(QString(), -1);
     failSyncs(QString(), Syncs::OfFiles);
     refuseChown(false);
@@ -256,6 +292,8 @@ ssize_t write(int fd, const void* buffer, size_t count)
         errno = ENOSPC;
         return -1;
     }
+    if (inFolder(fd, discardPrefix))
+        return ssize_t(count);
     const ssize_t allowed = allowedWrite(fd, count);
     if (allowed < 0) {
         errno = ENOSPC;
@@ -284,6 +322,11 @@ ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
 ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
 {
     static const auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    if (inFolder(fd, imagePrefix)) {
+        const ssize_t got = real(fd, buffer, count, offset);
+        putImage(static_cast<char*>(buffer), got, offset);
+        return got;
+    }
     if (inFolder(fd, readsPrefix)) {
         if (readsLeft.load() <= 0) {
             ++readsRefused;

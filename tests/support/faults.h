@@ -23,9 +23,17 @@ void breakNextRewrite(int bytes);
 // is counted, once `after` bytes have been read there; empty: none.
 void refuseReadsIn(const QString& folder, qint64 after = 0);
 int refusedReads();  // since the folder was set
+// Every positioned read (pread) of a file in this folder finds, in place of
+// the file's bytes, the image repeated from the file's start: a sparse file
+// that takes no room on the disk reads as records of that image. Empty: none.
+void readAs(const QString& folder, const QByteArray& image);
 // After `started` more threads, the system refuses to start another (EAGAIN,
 // as when a process meets its limit); -1: threads start.
 void refuseThreadsAfter(int started);
+// Every write (write) to a file in this folder reports its bytes written
+// and writes none, as to a disk that swallows them: a large file made
+// without taking room. Empty: none.
+void discardWritesIn(const QString& folder);
 // After `bytes` more bytes written (write) to files in this folder, the
 // write that would go past them stops there and the next one fails with
 // ENOSPC, once: a disk that fills, then has room again.
