@@ -145,7 +145,7 @@ qint64 ExportModel::writingCost() const
     // beyond its rows.
     constexpr qint64 kBesides = qint64(16) << 20;
     const qint64 block = std::max(kBlockBytes, longestRow_ * rowsPerBlock());
-    return 2 * OrderedWork::mostHeld() * block + kBesides + ArchiveScan::kBlockBytes;
+    return 2 * qint64(OrderedWork::mostHeld()) * block + kBesides + ArchiveScan::kBlockBytes;
 }
 
 void ExportModel::fill(const QString& archivePath)

@@ -419,7 +419,7 @@ private slots:
                                                                 "machine")
                                                      .arg(n)
                                                      .arg(double(rise) / (1 << 20), 0, 'f', 1)
-                                                     .arg(double(rise) / double(kMachine / 2), 0, 'f', 2)));
+                                                     .arg(2 * double(rise) / double(kMachine), 0, 'f', 2)));
     }
 
     // A personnel register that cannot be read to its end: the worker

@@ -283,7 +283,7 @@ bool permissionsApply() { return geteuid() != 0; }
 
 QString archiveHelper()
 {
-    const QString built = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper");
+    QString built = QStringLiteral(KALVENOR_BIN_DIR "/tests/archive_helper");
     if (permissionsApply())
         return built;
     static QTemporaryDir reachable(QDir::tempPath() + QStringLiteral("/kalvenor-helper-XXXXXX"));
