@@ -1,4 +1,5 @@
 #pragma once
+#include "base/focus_back.h"
 #include "base/modal_dialog.h"
 #include "personnel/check_window.h"
 
@@ -8,7 +9,7 @@
 // The four identifier checks of a worker's card, each a description of the
 // one check window. The opener hands over the text to check; nothing is
 // written back. open() runs the dialog modally, owned by the opener, and
-// destroys it when it closes.
+// destroys it when it closes; the opener's window then has its focus back.
 enum class IdentifierCheck { PartitaIva, CodFisc, Carta, Iban };
 
 CheckDescription checkDescription(IdentifierCheck which);
@@ -21,6 +22,7 @@ public:
     static CheckDescription description() { return checkDescription(Which); }
     static void open(QWidget* owner, const QString& text)
     {
+        const FocusBack back(owner);  // to the check button, once the dialog has gone
         ModalDialog<TfrmCheck> form(owner);
         form->window_.prefill(text);
         form.exec();

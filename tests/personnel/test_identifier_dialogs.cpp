@@ -1,10 +1,13 @@
+#include "base/desktop.h"
 #include "base/messages.h"
 #include "personnel/identifier_dialogs.h"
+#include "personnel/istruttori.h"
 #include "support/testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -40,11 +43,17 @@ QLineEdit* edit(QWidget* form) { return form->findChild<QLineEdit*>(QString(), Q
 QPushButton* button(QWidget* form, const char* name) { return form->findChild<QPushButton*>(QLatin1String(name)); }
 
 // Shows the form as the opener does and waits until it has the focus.
-bool showActive(QDialog* form)
+bool showActive(QWidget* form)
 {
     form->show();
     form->activateWindow();
     return QTest::qWaitForWindowActive(form);
+}
+
+// A key where the focus is, as a user presses it.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 void expectShown(Kind kind, const QString& text)
@@ -61,6 +70,7 @@ Q_DECLARE_METATYPE(Which)
 class TestIdentifierDialogs : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { Desktop::setUp(); }  // Return presses the focused button
     void init() { Messages::startRecording(); }
     void cleanup() { TestSupport::resetSeams(); }
 
@@ -316,6 +326,62 @@ private slots:
         QTest::mouseClick(button(&form, "btnControlla"), Qt::LeftButton);
         expectShown(Kind::Notice, "L'IBAN digitato è VALIDO.");
         QVERIFY(!form.isVisible());
+    }
+
+    // A check button pressed by a key, a code, the check, its message
+    // dismissed by a key: the focus is back on the check button. The window
+    // system here, as a busy machine's, activates no window as the two
+    // dialogs go.
+    void focusBackOnTheButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("dismiss");  // the key on the message
+        const QList<QPair<const char*, const char*>> checks{{"btnCodFisc", "RSSMRA85T10A562S"},
+                                                            {"btnIva", "12345670587"},
+                                                            {"btnIban", "IT60X0542811101000000123456"},
+                                                            {"btnCarta", "4111111111111111"}};
+        const QList<QPair<const char*, int>> keys{{"Return", Qt::Key_Return},
+                                                  {"Space", Qt::Key_Space},
+                                                  {"Escape", Qt::Key_Escape}};
+        for (const auto& [button, code] : checks)
+            for (const auto& [keyName, key] : keys)
+                QTest::addRow("%s, %s", button, keyName) << button << code << key;
+    }
+    void focusBackOnTheButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, code);
+        QFETCH(int, dismiss);
+        Messages::stopRecording();  // the message itself, dismissed by a key
+        TfrmIstruttori editor;
+        QVERIFY(showActive(&editor));
+        auto* check = editor.findChild<QWidget*>(button);
+        check->setFocus(Qt::TabFocusReason);
+        bool dismissed = false;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            const auto closeAnyway = qScopeGuard([dialog] { dialog->close(); });  // fail below, not hang here
+            QVERIFY(showActive(dialog));
+            press(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), code);
+            press(Qt::Key_Return);  // to "Controlla"
+            TestSupport::onNextModal(
+                [&](QWidget* message) {
+                    const auto closeMessage = qScopeGuard([message] { message->close(); });
+                    QVERIFY(showActive(message));
+                    press(Qt::Key(dismiss));
+                    dismissed = !message->isVisible();
+                },
+                dialog);
+            press(Qt::Key_Return);
+        });
+        press(Qt::Key_Return);
+        QVERIFY(dismissed);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QCOMPARE(QApplication::focusWidget(), check);
+        press(Qt::Key_Tab);  // and the keyboard goes on from there
+        QVERIFY(QApplication::focusWidget() != check);
+        QCOMPARE(QApplication::focusWidget()->window(), &editor);
     }
 
     // The opener's entry point: modal, owned by the opener, prefilled, gone

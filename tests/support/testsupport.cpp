@@ -72,13 +72,14 @@ const TestSeams::Reset dropPendingWaits([] {
 });
 }
 
-void onNextModal(std::function<void(QWidget*)> action)
+void onNextModal(std::function<void(QWidget*)> action, QWidget* over)
 {
     auto* timer = new QTimer;
     pendingWaits() << timer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), over = QPointer<QWidget>(over)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != over) {
             timer->stop();
             timer->deleteLater();
             action(w);

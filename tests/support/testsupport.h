@@ -42,8 +42,9 @@ private:
 };
 
 // Runs the action on the next modal dialog once it is up (a dialog opened by
-// the code under test), then returns.
-void onNextModal(std::function<void(QWidget*)> action);
+// the code under test), then returns. With `over`, on the next one that a
+// modal dialog opens over it (a message over a check dialog).
+void onNextModal(std::function<void(QWidget*)> action, QWidget* over = nullptr);
 
 // A one-record print or preview from its editor: presses the editor's tool,
 // then the dialog's "btnStampa". What opened, for the test to check.
