@@ -10,6 +10,7 @@
 #include "common/archive_messages.h"
 #include "common/focus_highlight.h"
 #include "common/key_handler.h"
+#include "common/list_keys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,23 +155,7 @@ ListWindow::ListWindow(QDialog* form, ListDescription description) : form_(form)
 
     WindowEvents::onShow(form_, [this] { formShow(); });
     WindowEvents::onClose(form_, [this] { formClose(); });
-    // lstRecordsDblClick: any double-click on the list, on an item or not.
-    lstRecords_->viewport()->installEventFilter(this);
-    // The keyboard's double-click: Return on a selected line.
-    KeyHandler::onReturn(lstRecords_, [this] {
-        if (!lstRecords_->selectedItems().isEmpty())
-            lstRecordsDblClick();
-    });
-    // With no line chosen, Down chooses the first line: Qt puts its cursor
-    // there, unselected, as the list takes the focus, and Down would move on
-    // from it to the second.
-    KeyHandler::onKeyPress(lstRecords_, [list = lstRecords_](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Down || list->count() == 0 || !list->selectedItems().isEmpty())
-            return false;
-        list->setCurrentRow(0);
-        list->scrollToItem(list->item(0));
-        return true;
-    });
+    connectListHandlers();
 }
 
 ListWindow::~ListWindow() = default;
@@ -341,6 +325,14 @@ QHBoxLayout* ListWindow::buildCloseRow()
     bottom->addWidget(btnChiudi_);
     bottom->addWidget(btnStampa_);
     return bottom;
+}
+
+// lstRecordsDblClick: any double-click on the list, on an item or not; and
+// the keyboard's, Return on the chosen line.
+void ListWindow::connectListHandlers()
+{
+    lstRecords_->viewport()->installEventFilter(this);
+    ListKeys::install(lstRecords_, [this] { lstRecordsDblClick(); });
 }
 
 bool ListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -53,6 +53,7 @@ private:
     QHBoxLayout* buildFindRow();
     QWidget* buildList();
     QHBoxLayout* buildCloseRow();
+    void connectListHandlers();
     void formShow();
     void formClose();
     void fill();

@@ -17,13 +17,16 @@
 #include "common/calendario.h"
 #include "common/clickable_label.h"
 #include "daily/turni.h"
+#include "daily/turni_record.h"
 #include "personnel/da_rinnovare.h"
 #include "personnel/istruttori.h"
+#include "personnel/istruttori_record.h"
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
 #include "timetables/orari_record.h"
 #include "weekly/settimanale.h"
+#include "weekly/settimanale_record.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -31,7 +34,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -189,6 +194,50 @@ void activate(QWidget* window)
 {
     window->activateWindow();  // as the window manager does
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Two records in each archive that a list shows, "Alfa" and "Beta": their
+// lines come in that order.
+void appendListRecords(const TestSupport::ProgramFolder& folder)
+{
+    using TestSupport::appendRecords;
+    appendRecords(folder.path(QStringLiteral("Orari.pro")), TSchedaOrario,
+                  {TestSupport::timetable(QStringLiteral("Alfa")), TestSupport::timetable(QStringLiteral("Beta"))});
+    appendRecords(folder.path(Dipendenti::fileName()), TSchedaLavoratore,
+                  QList<TestSupport::Fields>{{{"Cognome", "Alfa"},
+                                              {"Nome", "Uno"},
+                                              {"Scadenza", "01/01/2020"},
+                                              {"Preavviso", "0"}},
+                                             {{"Cognome", "Beta"},
+                                              {"Nome", "Due"},
+                                              {"Scadenza", "01/01/2020"},
+                                              {"Preavviso", "0"}}});
+    frmTurni->lblFile->setText(folder.path(QStringLiteral("2030.ore")));
+    appendRecords(frmTurni->lblFile->text(), TSchedaTurni,
+                  QList<TestSupport::Fields>{{{"Nome", "Alfa"}}, {{"Nome", "Beta"}}});
+    frmSettimanale->lblFile->setText(folder.path(QStringLiteral("2030.set")));
+    appendRecords(frmSettimanale->lblFile->text(), TSchedaSettimanale,
+                  QList<TestSupport::Fields>{{{"Nome", "Alfa"}}, {{"Nome", "Beta"}}});
+}
+
+// The list has the focus; what a screen reader is told has the focus in it
+// is the chosen line, before and after the key.
+void checkListFocus(QWidget* dialog, int key, int chosen)
+{
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->accessibleDescription(),
+             QStringLiteral("Le frecce scelgono la riga; Invio applica la riga scelta."));
+    const auto focusIsChosen = [list] {
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(list)->focusChild();
+        return line && line->state().selected && list->selectedItems().size() == 1
+               && line->text(QAccessible::Name) == list->selectedItems().first()->text();
+    };
+    QVERIFY(focusIsChosen());
+    if (key)
+        press(Qt::Key(key));
+    QVERIFY(focusIsChosen());
+    QCOMPARE(list->currentRow(), chosen);
 }
 
 QScrollArea* pageOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("scrPagina")); }
@@ -471,6 +520,65 @@ private slots:
         if (auto* push = qobject_cast<QPushButton*>(b))
             QVERIFY(push->isDefault());
         QVERIFY(b->grab().toImage() != focused);
+    }
+
+    // In each of the eight lists, entered by Tab from the find button: the
+    // line that a screen reader is told has the focus is the chosen one, the
+    // keys choose from there, and Return applies the chosen line.
+    void listLineByKeys_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("key");  // 0: none
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Tab alone") << 0 << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 1;
+        // clang-format on
+    }
+    void listLineByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, chosen);
+        TestSupport::ProgramFolder folder;
+        appendListRecords(folder);
+        const QString name = chosen == 0 ? QStringLiteral("Alfa") : QStringLiteral("Beta");
+        struct List {
+            QWidget* opener;
+            const char* button;
+            const char* target;  // the opener's field that the chosen line fills
+        };
+        const List lists[] = {
+            {frmOrari, "btnTrova", "txtNome"},
+            {frmTurni, "impNome", "txtNome"},
+            {frmSettimanale, "impNome", "txtNome"},
+            {frmIstruttori, "cmdTrova", "txtCognome"},
+            {frmTurni, "impLavoratore01", "txtLavoratore01"},
+            {frmTurni, "btnTrova", "txtNome"},
+            {frmSettimanale, "btnTrova", "txtNome"},
+            {frmIstruttori, "cmdScaduti", "txtCognome"},
+        };
+        for (const List& l : lists) {
+            const QString where = l.opener->objectName() + QLatin1Char('.') + QLatin1String(l.button);
+            auto* target = l.opener->findChild<QLineEdit*>(QLatin1String(l.target));
+            target->clear();
+            bool closed = false;
+            TestSupport::onNextModal([&](QWidget* dialog) {
+                const auto closeAnyway = qScopeGuard([dialog] { dialog->close(); });  // fail below, not hang here
+                activate(dialog);
+                if (auto* cerca = dialog->findChild<QPushButton*>(QStringLiteral("btnCerca")))
+                    cerca->click();
+                press(Qt::Key_Tab);  // from the find box to "Trova"
+                press(Qt::Key_Tab);
+                checkListFocus(dialog, key, chosen);
+                press(Qt::Key_Return);
+                closed = !dialog->isVisible();
+            });
+            qobject_cast<QAbstractButton*>(child(l.opener, l.button))->click();
+            QVERIFY2(closed, qPrintable(where));
+            QVERIFY2(target->text().startsWith(name), qPrintable(where + QStringLiteral(": ") + target->text()));
+        }
     }
 
     // From the login to a saved timetable and back to the main menu, with

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -171,9 +172,9 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1);
     }
 
-    // Tab into the list, then Down: the first line is chosen, and Return
-    // loads that card, the one shown chosen.
-    void downChoosesTheFirstLine()
+    // Tab into the list chooses the first line, and Return loads that card,
+    // the one shown chosen.
+    void tabChoosesTheFirstLine()
     {
         TestSupport::ProgramFolder folder;
         Program::setTodayForTests(QDate(2025, 12, 1));
@@ -187,13 +188,14 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the find box to Trova
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstRecords"));
+            const auto closeAnyway = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->close();  // fail below, not hang here
+            });
             QCOMPARE(QApplication::focusWidget(), list);
-            QTest::keyClick(list, Qt::Key_Down);
             QCOMPARE(list->selectedItems().size(), 1);
             chosen = list->selectedItems().first()->text().section(QLatin1Char(' '), 0, 0);
             QTest::keyClick(list, Qt::Key_Return);
-            if (dialog->isVisible())
-                dialog->close();  // fail below, not hang here
         });
         QTest::mouseClick(frmIstruttori->findChild<QToolButton*>(QStringLiteral("cmdScaduti")), Qt::LeftButton);
         QCOMPARE(chosen, QStringLiteral("Bianchi"));

@@ -354,18 +354,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child<QPushButton>(f.w.get(), "btnTrova")));
         QCOMPARE(f.selectedRow(), -1);
 
-        // Tab into the list: the first Down chooses the first line, and
-        // Return applies the chosen line, as a double-click does.
+        // Tab into the list chooses the first line, and Return applies the
+        // chosen line, as a double-click does.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.list());
-        QTest::keyClick(f.list(), Qt::Key_Return);
-        QVERIFY(f.w->isVisible());  // no line chosen yet
-        QTest::keyClick(f.list(), Qt::Key_Down);
         QCOMPARE(f.selectedRow(), 0);
+        QTest::keyClick(f.list(), Qt::Key_Down);
+        QCOMPARE(f.selectedRow(), 1);
         frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->clear();
         QTest::keyClick(f.list(), Qt::Key_Return);
         QVERIFY(!f.w->isVisible());
-        QCOMPARE(frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->text(), QStringLiteral("mattina"));
+        QCOMPARE(frmOrari->findChild<QLineEdit*>(QStringLiteral("txtNome"))->text(), QStringLiteral("sera"));
     }
 
     // A double-click applies every scheme whose line equals the chosen one,
