@@ -6,6 +6,7 @@
 #include "base/program.h"
 #include "base/regional.h"
 #include "common/key_handler.h"
+#include "common/month_calendar.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -88,7 +89,7 @@ QWidget* TfrmCalendario::createCalendar()
     Look::solid(bkgCalendario, QColor(0xC8, 0xD4, 0xE3));
     auto* bkgLayout = new QVBoxLayout(bkgCalendario);
     bkgLayout->setContentsMargins(3, 3, 3, 3);
-    calAppuntamenti = new QCalendarWidget(bkgCalendario);
+    calAppuntamenti = new MonthCalendar(bkgCalendario);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     Look::setCaption(calAppuntamenti, lblCampo001);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));

@@ -482,6 +482,45 @@ private slots:
         QCOMPARE(target->text(), QStringLiteral("05/02/2027"));
     }
 
+    // The year typed in the year edit, or left as it was by Escape: the focus
+    // goes back to the days, so that the next Return imports the day chosen
+    // in that year and turns no month.
+    void datePickerYearBackToTheDays_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Return") << int(Qt::Key_Return) << "13/12/2030";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "13/12/2025";
+        // clang-format on
+    }
+    void datePickerYearBackToTheDays()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, written);
+        Program::setTodayForTests(QDate(2025, 12, 13));
+        QWidget owner;
+        auto* target = new QLineEdit(&owner);
+        target->setObjectName(QStringLiteral("txtData"));
+        QString focusAfterYear;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            activate(dialog);
+            for (int presses = 0; focusName() != QLatin1String("qt_calendar_yearbutton") && presses < 10; ++presses)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Space);
+            press(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2030"));
+            press(Qt::Key(key));
+            focusAfterYear = focusName();
+            press(Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->close();  // fail below, not hang here
+        });
+        TfrmCalendario::open(&owner, QStringLiteral("turni"));
+        QCOMPARE(focusAfterYear, QStringLiteral("qt_calendar_calendarview"));
+        QCOMPARE(target->text(), written);
+    }
+
     // A button with the focus shows it: also the window's default button,
     // which the style draws alike focused or not, and the date picker's
     // arrows, which draw no focus of their own.
