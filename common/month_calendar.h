@@ -1,14 +1,25 @@
 #pragma once
 #include <QCalendarWidget>
+#include <QDate>
 
-// The date picker's month calendar: Qt's, with the focus kept on the days
-// when the year edit closes with the focus in it (Return, Escape, a click
-// elsewhere), where Qt would pass it on to "Mese successivo" and a second
-// Return would turn the month.
+class QModelIndex;
+
+// The date picker's month calendar: Qt's, with two things of its own for
+// the keyboard and for screen readers. When the year edit closes with the
+// focus in it (Return, Escape, a click elsewhere), the focus goes back to the
+// days, where Qt would pass it on to "Mese successivo" and a second Return
+// would turn the month. And each day tells a screen reader its month and year
+// ("venerdì 13 dicembre 2030"), not the day's number alone.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
-    using QCalendarWidget::QCalendarWidget;
+    explicit MonthCalendar(QWidget* parent);
+
+    // The day that a cell of the days' table shows; invalid for a cell of
+    // the day names or the week numbers.
+    QDate dateAt(const QModelIndex& cell) const;
+    // How a screen reader names that day.
+    QString spokenDate(const QDate& date) const;
 
 protected:
     bool focusNextPrevChild(bool next) override;

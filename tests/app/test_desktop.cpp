@@ -33,6 +33,7 @@
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +41,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -519,6 +522,47 @@ private slots:
         TfrmCalendario::open(&owner, QStringLiteral("turni"));
         QCOMPARE(focusAfterYear, QStringLiteral("qt_calendar_calendarview"));
         QCOMPARE(target->text(), written);
+    }
+
+    // A day is named with its month and year, wherever it stands: the chosen
+    // one, the month before's and the next year's in the first and last
+    // weeks, and those that the focus moves to.
+    void datePickerDayNames()
+    {
+        Program::setTodayForTests(QDate(2030, 12, 13));
+        TfrmCalendario picker(nullptr);
+        picker.show();
+        activate(&picker);
+        QWidget* days = child(&picker, "qt_calendar_calendarview");
+        QCOMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(days);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleInterface* chosen = table->focusChild();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->text(QAccessible::Name), QStringLiteral("venerdì 13 dicembre 2030"));
+        QCOMPARE(chosen->role(), QAccessible::Cell);
+        QVERIFY(chosen->state().selected);
+        QVERIFY(chosen->state().focused);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("lunedì 25 novembre 2030"));
+        QCOMPARE(cells->cellAt(6, 6)->text(QAccessible::Name), QStringLiteral("domenica 5 gennaio 2031"));
+        QCOMPARE(table->indexOfChild(chosen), table->indexOfChild(cells->cellAt(3, 4)));
+        // Numbered as Qt numbers the cells of a table view like the days',
+        // which is how the view reports its focus to a screen reader.
+        QStandardItemModel sevenBySeven(7, 7);
+        QTableView like;
+        like.setModel(&sevenBySeven);
+        like.verticalHeader()->hide();
+        like.horizontalHeader()->hide();
+        QAccessibleInterface* qtTable = QAccessible::queryAccessibleInterface(&like);
+        QCOMPARE(table->childCount(), qtTable->childCount());
+        QCOMPARE(table->indexOfChild(chosen), qtTable->indexOfChild(qtTable->tableInterface()->cellAt(3, 4)));
+
+        // The focus moved by keys, to the next day and to the next month.
+        press(Qt::Key_Right);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("sabato 14 dicembre 2030"));
+        press(Qt::Key_PageDown);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("martedì 14 gennaio 2031"));
     }
 
     // A button with the focus shows it: also the window's default button,
