@@ -42,12 +42,14 @@ CheckDescription description(Which which)
 QLineEdit* edit(QWidget* form) { return form->findChild<QLineEdit*>(QString(), Qt::FindChildrenRecursively); }
 QPushButton* button(QWidget* form, const char* name) { return form->findChild<QPushButton*>(QLatin1String(name)); }
 
-// Shows the form as the opener does and waits until it has the focus.
+// Shows the form as the opener does and waits until it takes the keys: it
+// is Qt's active window. (A dialog's QWindow reads as active as soon as its
+// opener's does.)
 bool showActive(QWidget* form)
 {
     form->show();
     form->activateWindow();
-    return QTest::qWaitForWindowActive(form);
+    return QTest::qWaitFor([form] { return QApplication::activeWindow() == form; });
 }
 
 // A key where the focus is, as a user presses it.
@@ -377,7 +379,7 @@ private slots:
         });
         press(Qt::Key_Return);
         QVERIFY(dismissed);
-        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QVERIFY(QTest::qWaitFor([&editor] { return QApplication::activeWindow() == &editor; }));
         QCOMPARE(QApplication::focusWidget(), check);
         press(Qt::Key_Tab);  // and the keyboard goes on from there
         QVERIFY(QApplication::focusWidget() != check);
