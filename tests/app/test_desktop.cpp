@@ -224,8 +224,9 @@ void appendListRecords(const TestSupport::ProgramFolder& folder)
 }
 
 // The list has the focus; what a screen reader is told has the focus in it
-// is the chosen line, before and after the key.
-void checkListFocus(QWidget* dialog, int key, int chosen)
+// is the chosen line, before and after the key (and, with `unchoose`, a key
+// pressed with no line chosen chooses the line under the cursor).
+void checkListFocus(QWidget* dialog, bool unchoose, int key, int chosen)
 {
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstRecords"));
     QCOMPARE(QApplication::focusWidget(), list);
@@ -237,10 +238,22 @@ void checkListFocus(QWidget* dialog, int key, int chosen)
                && line->text(QAccessible::Name) == list->selectedItems().first()->text();
     };
     QVERIFY(focusIsChosen());
+    if (unchoose) {
+        press(Qt::Key_Space, Qt::ControlModifier);  // the cursor stays on the line
+        QVERIFY(list->selectedItems().isEmpty());
+    }
     if (key)
         press(Qt::Key(key));
     QVERIFY(focusIsChosen());
     QCOMPARE(list->currentRow(), chosen);
+}
+
+// Waits until the window takes the keys: it is Qt's active window. (A
+// dialog's QWindow reads as active as soon as its opener's does.)
+bool takesTheKeys(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 QScrollArea* pageOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("scrPagina")); }
@@ -507,7 +520,8 @@ private slots:
         target->setObjectName(QStringLiteral("txtData"));
         QString focusAfterYear;
         TestSupport::onNextModal([&](QWidget* dialog) {
-            activate(dialog);
+            const auto closeAnyway = qScopeGuard([dialog] { dialog->close(); });  // fail below, not hang here
+            QVERIFY(takesTheKeys(dialog));
             for (int presses = 0; focusName() != QLatin1String("qt_calendar_yearbutton") && presses < 10; ++presses)
                 press(Qt::Key_Tab);
             press(Qt::Key_Space);
@@ -516,8 +530,6 @@ private slots:
             press(Qt::Key(key));
             focusAfterYear = focusName();
             press(Qt::Key_Return);
-            if (dialog->isVisible())
-                dialog->close();  // fail below, not hang here
         });
         TfrmCalendario::open(&owner, QStringLiteral("turni"));
         QCOMPARE(focusAfterYear, QStringLiteral("qt_calendar_calendarview"));
@@ -532,7 +544,7 @@ private slots:
         Program::setTodayForTests(QDate(2030, 12, 13));
         TfrmCalendario picker(nullptr);
         picker.show();
-        activate(&picker);
+        QVERIFY(takesTheKeys(&picker));
         QWidget* days = child(&picker, "qt_calendar_calendarview");
         QCOMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(days);
@@ -611,17 +623,23 @@ private slots:
     void listLineByKeys_data()
     {
         // clang-format off
-        QTest::addColumn<int>("key");  // 0: none
+        QTest::addColumn<bool>("unchoose");  // Ctrl+Space first: no line chosen
+        QTest::addColumn<int>("key");        // 0: none
         QTest::addColumn<int>("chosen");
-        QTest::newRow("Tab alone") << 0 << 0;
-        QTest::newRow("Up") << int(Qt::Key_Up) << 0;
-        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0;
-        QTest::newRow("Down") << int(Qt::Key_Down) << 1;
+        QTest::newRow("Tab alone") << false << 0 << 0;
+        QTest::newRow("Up") << false << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home") << false << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up") << false << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Down") << false << int(Qt::Key_Down) << 1;
+        QTest::newRow("Up, none chosen") << true << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home, none chosen") << true << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up, none chosen") << true << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Down, none chosen") << true << int(Qt::Key_Down) << 0;
         // clang-format on
     }
     void listLineByKeys()
     {
+        QFETCH(bool, unchoose);
         QFETCH(int, key);
         QFETCH(int, chosen);
         TestSupport::ProgramFolder folder;
@@ -649,12 +667,12 @@ private slots:
             bool closed = false;
             TestSupport::onNextModal([&](QWidget* dialog) {
                 const auto closeAnyway = qScopeGuard([dialog] { dialog->close(); });  // fail below, not hang here
-                activate(dialog);
+                QVERIFY(takesTheKeys(dialog));
                 if (auto* cerca = dialog->findChild<QPushButton*>(QStringLiteral("btnCerca")))
                     cerca->click();
                 press(Qt::Key_Tab);  // from the find box to "Trova"
                 press(Qt::Key_Tab);
-                checkListFocus(dialog, key, chosen);
+                checkListFocus(dialog, unchoose, key, chosen);
                 press(Qt::Key_Return);
                 closed = !dialog->isVisible();
             });
