@@ -1,5 +1,6 @@
 #include "common/days_accessible.h"
 
+#include "base/modal_guard.h"
 #include "common/month_calendar.h"
 
 #include <QAbstractItemView>
@@ -209,8 +210,9 @@ namespace DaysAccessible {
 
 void install()
 {
+    // Behind the modal guard, as every control's interface is.
     static const bool installed = [] {
-        QAccessible::installFactory(&daysTableOf);
+        ModalGuard::installFactory(&daysTableOf);
         return true;
     }();
     Q_UNUSED(installed)
