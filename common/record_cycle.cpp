@@ -6,6 +6,7 @@
 #include "common/archive_messages.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 RecordCycle::RecordCycle(QWidget* form, QLabel* lblPosizione, Description description)
@@ -72,6 +73,11 @@ void RecordCycle::showIn(QWidget* form, const Record& record, qint64 k)
 {
     if (RecordCycle* cycle = of(form))
         cycle->show(record, k);
+}
+
+std::function<QString()> RecordCycle::archiveOf(QWidget* form)
+{
+    return [cycle = QPointer<RecordCycle>(of(form))] { return cycle ? cycle->description_.archivePath() : QString(); };
 }
 
 // The arrows' edge rules, the subtlest of the editors: First and Last on an

@@ -45,6 +45,9 @@ public:
     // The same in the cycle of the form, if it has one: the apply of a
     // finder that loads the chosen record into the editor that opened it.
     static void showIn(QWidget* form, const Record& record, qint64 k);
+    // The archive of the form's cycle, asked when called: what a finder or an
+    // export opened by the form reads (empty when the form has no cycle).
+    static std::function<QString()> archiveOf(QWidget* form);
 
     // Empty for a record not in the archive.
     QString position() const;

@@ -2,7 +2,7 @@
 
 #include "base/textrules.h"
 #include "common/export_window.h"
-#include "daily/turni.h"
+#include "common/record_cycle.h"
 #include "daily/turni_record.h"
 
 #include <QLabel>
@@ -17,13 +17,13 @@ HelpTexts::Topic TfrmExpTurni::help()
     return ExportWindow::helpTopic(title, first);
 }
 
-ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)
+ExportDescription TfrmExpTurni::description(QWidget* editor)
 {
     ExportDescription d;
     d.formName = QStringLiteral("frmExpTurni");
     d.caption = QStringLiteral(" Esporta archivio turni di lavoro in Microsoft Excel");
     d.schema = &TSchedaTurni;
-    d.archivePath = [editor] { return editor->archivePath(); };
+    d.archivePath = RecordCycle::archiveOf(editor);
     d.fileName = QStringLiteral("Turni_Lavoro.xls");
     d.worksheet = QStringLiteral("Turni Lavoro");
 
@@ -44,7 +44,7 @@ ExportDescription TfrmExpTurni::description(const TfrmTurni* editor)
     return d;
 }
 
-TfrmExpTurni::TfrmExpTurni(TfrmTurni* owner)
+TfrmExpTurni::TfrmExpTurni(QWidget* owner)
     : QDialog(owner), window_(std::make_unique<ExportWindow>(this, description(owner)))
 {
 }

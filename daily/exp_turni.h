@@ -8,19 +8,19 @@ namespace HelpTexts {
 struct Topic;
 }
 struct ExportDescription;
-class TfrmTurni;
+class QWidget;
 
 // The export of the open year's daily register to "Turni_Lavoro.xls".
 class TfrmExpTurni : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmExpTurni(TfrmTurni* owner);
+    explicit TfrmExpTurni(QWidget* owner);
     ~TfrmExpTurni() override;
 
     // Its help text, also printed in the manual.
     static HelpTexts::Topic help();
-    // The register of the year open in the editor.
-    static ExportDescription description(const TfrmTurni* editor);
+    // The register of the year open in the editor that opens it.
+    static ExportDescription description(QWidget* editor);
     ExportWindow& window() { return *window_; }
 
 private:

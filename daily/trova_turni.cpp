@@ -4,19 +4,18 @@
 #include "base/modal_dialog.h"
 #include "common/list_window.h"
 #include "common/record_cycle.h"
-#include "daily/turni.h"
 #include "daily/turni_record.h"
 #include "reports/list_report.h"
 
 #include <QLabel>
 
-ListDescription TfrmTrovaTurni::description(const TfrmTurni* editor)
+ListDescription TfrmTrovaTurni::description(QWidget* editor)
 {
     ListDescription d;
     d.kind = QStringLiteral("TfrmTrovaTurni");
     d.caption = QStringLiteral(" Trova turni di lavoro in archivio");
     d.schema = &TSchedaTurni;
-    d.archivePath = [editor] { return editor->archivePath(); };
+    d.archivePath = RecordCycle::archiveOf(editor);
     d.criteria = {
         {QStringLiteral("lblCampo01"), QStringLiteral("Nome tabella turni:"), QStringLiteral("Nome")},
         {QStringLiteral("lblCampo02"), QStringLiteral("Data:"), QStringLiteral("Data")},
@@ -42,7 +41,7 @@ ListDescription TfrmTrovaTurni::description(const TfrmTurni* editor)
     return d;
 }
 
-TfrmTrovaTurni::TfrmTrovaTurni(TfrmTurni* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmTrovaTurni::TfrmTrovaTurni(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmTrovaTurni"));
     list_ = std::make_unique<ListWindow>(this, description(owner));
@@ -51,7 +50,7 @@ TfrmTrovaTurni::TfrmTrovaTurni(TfrmTurni* owner) : QDialog(owner, Qt::Dialog | L
 
 TfrmTrovaTurni::~TfrmTrovaTurni() = default;
 
-void TfrmTrovaTurni::open(TfrmTurni* owner, const QString& token)
+void TfrmTrovaTurni::open(QWidget* owner, const QString& token)
 {
     ModalDialog<TfrmTrovaTurni> window(owner);
     window->lblMemory->setText(token);

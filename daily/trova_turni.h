@@ -7,21 +7,20 @@
 
 class ListWindow;
 class QLabel;
-class TfrmTurni;
 
 // The daily finder: the list window described for the open year's register.
 class TfrmTrovaTurni : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmTrovaTurni(TfrmTurni* owner);
+    explicit TfrmTrovaTurni(QWidget* owner);
     ~TfrmTrovaTurni() override;
 
     QLabel* lblMemory;  // the mode token: "turni"
     ListWindow& list() { return *list_; }
 
-    static void open(TfrmTurni* owner, const QString& token);
-    // The register of the year open in the editor.
-    static ListDescription description(const TfrmTurni* editor);
+    static void open(QWidget* owner, const QString& token);
+    // The register of the year open in the editor that opens it.
+    static ListDescription description(QWidget* editor);
 
 private:
     std::unique_ptr<ListWindow> list_;

@@ -5,18 +5,17 @@
 #include "common/list_window.h"
 #include "common/record_cycle.h"
 #include "reports/list_report.h"
-#include "weekly/settimanale.h"
 #include "weekly/settimanale_record.h"
 
 #include <QLabel>
 
-ListDescription TfrmTrovaSet::description(const TfrmSettimanale* editor)
+ListDescription TfrmTrovaSet::description(QWidget* editor)
 {
     ListDescription d;
     d.kind = QStringLiteral("TfrmTrovaSet");
     d.caption = QStringLiteral(" Trova turni di lavoro in archivio");
     d.schema = &TSchedaSettimanale;
-    d.archivePath = [editor] { return editor->archivePath(); };
+    d.archivePath = RecordCycle::archiveOf(editor);
     d.criteria = {
         {QStringLiteral("lblCampo01"), QStringLiteral("Nome tabella turni:"), QStringLiteral("Nome")},
         {QStringLiteral("lblCampo03"), QStringLiteral("Sede operativa:"), QStringLiteral("Sede")},
@@ -39,7 +38,7 @@ ListDescription TfrmTrovaSet::description(const TfrmSettimanale* editor)
     return d;
 }
 
-TfrmTrovaSet::TfrmTrovaSet(TfrmSettimanale* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
+TfrmTrovaSet::TfrmTrovaSet(QWidget* owner) : QDialog(owner, Qt::Dialog | Look::kWithoutCloseButton)
 {
     setObjectName(QStringLiteral("frmTrovaSet"));
     list_ = std::make_unique<ListWindow>(this, description(owner));
@@ -48,7 +47,7 @@ TfrmTrovaSet::TfrmTrovaSet(TfrmSettimanale* owner) : QDialog(owner, Qt::Dialog |
 
 TfrmTrovaSet::~TfrmTrovaSet() = default;
 
-void TfrmTrovaSet::open(TfrmSettimanale* owner, const QString& token)
+void TfrmTrovaSet::open(QWidget* owner, const QString& token)
 {
     ModalDialog<TfrmTrovaSet> window(owner);
     window->lblMemory->setText(token);
