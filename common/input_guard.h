@@ -1,5 +1,5 @@
 #pragma once
-#include "common/key_handler.h"
+#include "common/input_rule.h"
 
 #include <QString>
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/input_rule.h"
+
 #include <QList>
 
 #include <functional>
@@ -31,23 +33,6 @@ bool isReturn(const QKeyEvent* event);
 // and Backtab, which still move the focus for the keyboard user, and Shift
 // alone, which the user presses on the way to Shift+Tab.
 void pickerField(QLineEdit* field, std::function<void()> openPicker);
-// What a field accepts while it is typed into. Which keys pass: any key, or
-// only digits (money fields also the comma) with Backspace, Delete, Left,
-// Right, Return, the focus keys, Escape, undo and redo. A code field is
-// trimmed and its letters a to z upper-cased, or only trimmed, as text
-// enters it and after each key release. An editable combo box takes the
-// rule on its edit. Text that enters otherwise (pasted, dropped, set by an
-// assistive tool) obeys the same rule (InputGuard), and no field takes a
-// character that a record cannot keep.
-struct InputRule {
-    enum Keys { AnyKey, Digits, Money };
-    enum Release { Keep, Trim, TrimUpper };
-    Keys keys = AnyKey;
-    Release release = Keep;
-    // What the user enters is cut at this length once the rule has acted
-    // (0: no limit); a longer text that the program wrote stays whole, and
-    // the user may edit it within its length.
-    int typingLimit = 0;
-};
+// Sets the field's rule (input_rule.h) for every way that text enters it.
 void inputRule(QWidget* field, InputRule rule);
 }

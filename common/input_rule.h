@@ -1,0 +1,22 @@
+#pragma once
+
+namespace KeyHandler {
+// What a field accepts while it is typed into. Which keys pass: any key, or
+// only digits (money fields also the comma) with Backspace, Delete, Left,
+// Right, Return, the focus keys, Escape, undo and redo. A code field is
+// trimmed and its letters a to z upper-cased, or only trimmed, as text
+// enters it and after each key release. An editable combo box takes the
+// rule on its edit. Text that enters otherwise (pasted, dropped, set by an
+// assistive tool) obeys the same rule (InputGuard), and no field takes a
+// character that a record cannot keep.
+struct InputRule {
+    enum Keys { AnyKey, Digits, Money };
+    enum Release { Keep, Trim, TrimUpper };
+    Keys keys = AnyKey;
+    Release release = Keep;
+    // What the user enters is cut at this length once the rule has acted
+    // (0: no limit); a longer text that the program wrote stays whole, and
+    // the user may edit it within its length.
+    int typingLimit = 0;
+};
+}
