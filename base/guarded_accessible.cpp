@@ -1,7 +1,6 @@
 #include "base/guarded_accessible.h"
 
-#include "base/modal_guard.h"
-
+#include <QApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -98,7 +97,20 @@ QAccessibleTableCellInterface* GuardedAccessible::behindCell() const
     return b ? b->tableCellInterface() : nullptr;
 }
 
-bool GuardedAccessible::refused() const { return ModalGuard::blocked(owner_); }
+bool GuardedAccessible::blocked(const QWidget* widget)
+{
+    if (!widget)
+        return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget* w = widget->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == modal)
+            return false;
+    return true;
+}
+
+bool GuardedAccessible::refused() const { return blocked(owner_); }
 
 QAccessibleInterface* GuardedAccessible::guarded(QAccessibleInterface* part) const { return guardPart(part, owner_); }
 

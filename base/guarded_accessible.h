@@ -7,7 +7,7 @@
 // (or a factory of ours) made for it, behind this one. Whatever reads is
 // passed on; whatever acts (an action, the focus, a text, a value or a
 // selection written, a caret moved) is refused while the control's window is
-// under a modal dialog (ModalGuard::blocked).
+// under a modal dialog (see blocked()).
 //
 // The interface behind is held by its id in Qt's registry, not by its
 // address: a part that its control deletes (a grid's cell on a reset) is
@@ -29,6 +29,11 @@ public:
     // the bridge meets the same one again. A control's own interface comes
     // guarded from the factory and is returned as it is.
     static QAccessibleInterface* guardPart(QAccessibleInterface* part, QWidget* owner);
+
+    // Whether the widget's window is under a modal dialog now: one is up and
+    // the window is neither that dialog nor a window opened from it. A
+    // widget that is gone counts as under it.
+    static bool blocked(const QWidget* widget);
 
     bool isValid() const override;
     QObject* object() const override;

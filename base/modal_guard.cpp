@@ -2,7 +2,6 @@
 
 #include "base/guarded_accessible.h"
 
-#include <QApplication>
 #include <QScopeGuard>
 #include <QSet>
 #include <QWidget>
@@ -47,18 +46,5 @@ void installFactory(QAccessible::InterfaceFactory factory)
         return;
     QAccessible::removeFactory(&guardFactory);
     QAccessible::installFactory(&guardFactory);
-}
-
-bool blocked(const QWidget* widget)
-{
-    if (!widget)
-        return true;
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    for (const QWidget* w = widget->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w == modal)
-            return false;
-    return true;
 }
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <QAccessible>
 
-class QWidget;
-
 // A window that keyboard and mouse cannot reach while a modal dialog is up
 // takes nothing from an assistive tool either: no action, no focus, no text,
 // no value, no selection. Qt keeps the keyboard and the mouse away; a screen
@@ -16,9 +14,4 @@ void install();
 // A factory of the program's own accessible interfaces, asked before Qt's
 // and still behind the guard (Qt asks the factory installed last first).
 void installFactory(QAccessible::InterfaceFactory factory);
-
-// Whether the widget's window is under a modal dialog now: one is up and the
-// window is neither that dialog nor a window opened from it. A widget that
-// is gone counts as under it.
-bool blocked(const QWidget* widget);
 }
