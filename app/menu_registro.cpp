@@ -2,6 +2,7 @@
 
 #include "app/avvio.h"
 #include "app/windows.h"
+#include "base/control_text.h"
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/pictures.h"
@@ -183,8 +184,8 @@ void TfrmMenuRegistro::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     const QString year = Program::today().toString(QStringLiteral("yyyy"));
-    txtAnnoFatture->setText(year);
-    txtAnnoSet->setText(year);
+    ControlText::set(txtAnnoFatture, year);
+    ControlText::set(txtAnnoSet, year);
     lblMemory->setText(QStringLiteral("avvio"));
     txtAnnoFatture->setFocus();
 }

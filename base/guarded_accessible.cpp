@@ -1,5 +1,7 @@
 #include "base/guarded_accessible.h"
 
+#include "base/control_text.h"
+
 #include <QApplication>
 #include <QHash>
 
@@ -205,8 +207,10 @@ QString GuardedAccessible::text(QAccessible::Text t) const
 void GuardedAccessible::setText(QAccessible::Text t, const QString& text)
 {
     QAccessibleInterface* b = behind();
-    if (b && !refused())
+    if (b && !refused()) {
+        const ControlText::ToolWrite tool;
         b->setText(t, text);
+    }
 }
 
 QRect GuardedAccessible::rect() const
@@ -422,22 +426,28 @@ QString GuardedAccessible::attributes(int offset, int* start, int* end) const
 void GuardedAccessible::deleteText(int start, int end)
 {
     QAccessibleEditableTextInterface* e = behindEditable();
-    if (e && !refused())
+    if (e && !refused()) {
+        const ControlText::ToolWrite tool;
         e->deleteText(start, end);
+    }
 }
 
 void GuardedAccessible::insertText(int offset, const QString& text)
 {
     QAccessibleEditableTextInterface* e = behindEditable();
-    if (e && !refused())
+    if (e && !refused()) {
+        const ControlText::ToolWrite tool;
         e->insertText(offset, text);
+    }
 }
 
 void GuardedAccessible::replaceText(int start, int end, const QString& text)
 {
     QAccessibleEditableTextInterface* e = behindEditable();
-    if (e && !refused())
+    if (e && !refused()) {
+        const ControlText::ToolWrite tool;
         e->replaceText(start, end, text);
+    }
 }
 
 // --- Value ---

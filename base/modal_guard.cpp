@@ -7,7 +7,7 @@
 #include <QWidget>
 
 namespace {
-bool installed = false;
+bool guardInstalled = false;
 
 // The controls whose own interface is being made, behind the guard.
 QSet<QObject*>& beingMade()
@@ -35,14 +35,16 @@ namespace ModalGuard {
 
 void install()
 {
-    installed = true;
+    guardInstalled = true;
     QAccessible::installFactory(&guardFactory);
 }
+
+bool installed() { return guardInstalled; }
 
 void installFactory(QAccessible::InterfaceFactory factory)
 {
     QAccessible::installFactory(factory);
-    if (!installed)
+    if (!guardInstalled)
         return;
     QAccessible::removeFactory(&guardFactory);
     QAccessible::installFactory(&guardFactory);

@@ -10,6 +10,7 @@
 namespace ModalGuard {
 // Once the application object exists (Desktop::setUp).
 void install();
+bool installed();
 
 // A factory of the program's own accessible interfaces, asked before Qt's
 // and still behind the guard (Qt asks the factory installed last first).

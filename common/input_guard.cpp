@@ -1,6 +1,7 @@
 #include "common/input_guard.h"
 
 #include "base/control_text.h"
+#include "base/modal_guard.h"
 #include "base/textrules.h"
 #include "common/fixed_text.h"
 
@@ -224,6 +225,7 @@ public:
             cursor = at;
             return Acceptable;
         }
+        warnIfWrittenAround();
         // Nothing new: Qt takes the change back and keeps the undo history
         // (a text set whole has none, and is put back here).
         if (settled == before_ && edit_->isUndoAvailable())
@@ -234,6 +236,19 @@ public:
     }
 
 private:
+    // A text set whole (no undo history: not typed, pasted or dropped) that
+    // the rule refuses or rewrites, and that neither the program's set() nor
+    // an assistive tool wrote, is the program's all the same, written around
+    // set(). Known only where the desktop's guard marks the tools' writes.
+    void warnIfWrittenAround() const
+    {
+        if (!edit_->isUndoAvailable() && !ControlText::toolWriting() && ModalGuard::installed())
+            qWarning(
+                "%s: written with setText(), which its input rule then refuses or rewrites; the program writes "
+                "a field through ControlText::set()",
+                qPrintable(edit_->objectName()));
+    }
+
     void settle(const QString& text, int cursor, QString& settled, int& at) const
     {
         Change c = changeOf(text, cursor, before_);

@@ -1,7 +1,9 @@
 #include "base/control_text.h"
+#include "base/modal_guard.h"
 #include "common/key_handler.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -88,6 +90,47 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral(" rss "));
         QTest::keyClick(&edit, Qt::Key_Left);
         QCOMPARE(edit.text(), QStringLiteral("RSS"));
+    }
+
+    // The program writes a field through ControlText::set(); a setText()
+    // that the field's rule then refuses or rewrites went around it, and the
+    // field says so. An assistive tool's write obeys the rule, unremarked.
+    void writtenAroundTheSetter_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("the program's setter") << "set" << "12a" << "12a" << false;
+        QTest::newRow("setText, kept by the rule") << "setText" << "12" << "12" << false;
+        QTest::newRow("setText, rewritten by the rule") << "setText" << "12a" << "12" << true;
+        QTest::newRow("an assistive tool") << "tool" << "12a" << "12" << false;
+        // clang-format on
+    }
+    void writtenAroundTheSetter()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, written);
+        QFETCH(QString, shown);
+        QFETCH(bool, warned);
+        ModalGuard::install();
+        const QRegularExpression warning(QStringLiteral("^txtPreavviso: written with setText\\(\\)"));
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        else
+            QTest::failOnWarning(warning);
+
+        QLineEdit edit;
+        edit.setObjectName(QStringLiteral("txtPreavviso"));
+        KeyHandler::inputRule(&edit, {KeyHandler::InputRule::Digits});
+        if (how == QLatin1String("set"))
+            ControlText::set(&edit, written);
+        else if (how == QLatin1String("setText"))
+            edit.setText(written);
+        else
+            QAccessible::queryAccessibleInterface(&edit)->setText(QAccessible::Value, written);
+        QCOMPARE(edit.text(), shown);
     }
 };
 
