@@ -159,8 +159,7 @@ void walkOpenedWindows(QWidget* window, Walk& walk)
         QApplication::processEvents();
         settleTermination();
     }
-    for (QWidget* w : Startup::longLivedWindows())
-        w->hide();
+    TestSupport::hideLongLivedWindows();
 }
 
 // A program that asked to end outside an event loop leaves Qt's request to
@@ -284,8 +283,7 @@ private slots:
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init()
     {
-        for (QWidget* w : Startup::longLivedWindows())
-            w->hide();
+        TestSupport::hideLongLivedWindows();
         Messages::startRecording();
         TMisc::setOpenerForTests([](const QString&) {});
         ReportPrinter::setPrintDialogForTests([](QPrinter&, QWidget*) { return false; });

@@ -352,11 +352,7 @@ private slots:
     void cleanup()
     {
         TestSupport::resetSeams();
-        frmMenuRegistro->hide();
-        frmIstruttori->hide();
-        frmOrari->hide();
-        frmTurni->hide();
-        frmSettimanale->hide();
+        TestSupport::hideLongLivedWindows();
     }
 
     void everyWayObeysTheRule_data()

@@ -214,8 +214,7 @@ private slots:
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init()
     {
-        for (QWidget* w : longLived())
-            w->hide();
+        TestSupport::hideLongLivedWindows();
         Messages::startRecording();
         frmPassword->txtPassword->clear();
         showOnly(frmPassword);

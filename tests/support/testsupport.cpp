@@ -125,6 +125,12 @@ void appendRecords(const QString& path, const RecordSchema& schema, const QList<
     appendRecords(path, schema, made);
 }
 
+void hideLongLivedWindows()
+{
+    for (QWidget* w : Startup::longLivedWindows())
+        w->hide();
+}
+
 void openYear(const QString& year, bool weekly)
 {
     QLineEdit* edit = weekly ? frmMenuRegistro->txtAnnoSet : frmMenuRegistro->txtAnnoFatture;

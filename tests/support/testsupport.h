@@ -81,6 +81,10 @@ Record timetable(const QString& nome, const QString& periodo = QString(), const 
 void appendRecords(const QString& path, const RecordSchema& schema, const QList<Record>& records);
 void appendRecords(const QString& path, const RecordSchema& schema, const QList<Fields>& records);
 
+// Hides every long-lived window (Startup::longLivedWindows), so that the
+// next test starts with none on screen.
+void hideLongLivedWindows();
+
 // Opens a year's daily or weekly register through the year menu, as a user
 // does, and waits until its editor is the active window.
 void openYear(const QString& year, bool weekly);
