@@ -5,6 +5,7 @@
 #include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/regional.h"
+#include "common/days_accessible.h"
 #include "common/key_handler.h"
 #include "common/month_calendar.h"
 
@@ -89,6 +90,7 @@ QWidget* TfrmCalendario::createCalendar()
     Look::solid(bkgCalendario, QColor(0xC8, 0xD4, 0xE3));
     auto* bkgLayout = new QVBoxLayout(bkgCalendario);
     bkgLayout->setContentsMargins(3, 3, 3, 3);
+    DaysAccessible::install();  // what a screen reader is told of the days
     calAppuntamenti = new MonthCalendar(bkgCalendario);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     Look::setCaption(calAppuntamenti, lblCampo001);

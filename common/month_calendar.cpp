@@ -1,10 +1,8 @@
 #include "common/month_calendar.h"
 
-#include "common/days_accessible.h"
-
 #include <QAbstractItemModel>
 
-MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) { DaysAccessible::install(); }
+MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {}
 
 QDate MonthCalendar::dateAt(const QModelIndex& cell) const
 {

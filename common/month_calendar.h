@@ -8,8 +8,9 @@ class QModelIndex;
 // the keyboard and for screen readers. When the year edit closes with the
 // focus in it (Return, Escape, a click elsewhere), the focus goes back to the
 // days, where Qt would pass it on to "Mese successivo" and a second Return
-// would turn the month. And each day tells a screen reader its month and year
-// ("venerdì 13 dicembre 2030"), not the day's number alone.
+// would turn the month. And it says how each day is told to a screen reader,
+// with its month and year ("venerdì 13 dicembre 2030"), not the day's number
+// alone (DaysAccessible, installed by whoever makes the calendar).
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
