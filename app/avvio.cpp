@@ -9,9 +9,9 @@
 #include "base/modal_dialog.h"
 #include "base/pictures.h"
 #include "base/regional.h"
-#include "common/clickable_label.h"
-#include "common/guida.h"
-#include "common/key_handler.h"
+#include "common/controls/clickable_label.h"
+#include "common/controls/key_handler.h"
+#include "common/help/guida.h"
 #include "personnel/istruttori.h"
 #include "timetables/orari.h"
 

@@ -8,8 +8,8 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "base/textrules.h"
-#include "common/focus_highlight.h"
-#include "common/key_handler.h"
+#include "common/controls/focus_highlight.h"
+#include "common/controls/key_handler.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

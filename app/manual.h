@@ -1,5 +1,5 @@
 #pragma once
-#include "common/help_texts.h"
+#include "common/help/help_texts.h"
 
 #include <QList>
 #include <QString>

@@ -8,8 +8,8 @@
 #include "base/pictures.h"
 #include "base/program.h"
 #include "base/textrules.h"
-#include "common/guida.h"
-#include "common/key_handler.h"
+#include "common/controls/key_handler.h"
+#include "common/help/guida.h"
 #include "daily/turni.h"
 #include "weekly/settimanale.h"
 

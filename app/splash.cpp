@@ -4,8 +4,8 @@
 #include "base/look.h"
 #include "base/misc.h"
 #include "base/pictures.h"
-#include "common/clickable_label.h"
-#include "common/text_link.h"
+#include "common/controls/clickable_label.h"
+#include "common/controls/text_link.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

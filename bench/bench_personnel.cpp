@@ -18,9 +18,9 @@
 // from the same warm cache; they take turns, so that a machine whose speed
 // drifts slows them alike.
 #include "base/program.h"
-#include "common/archive_file.h"
-#include "common/list_search.h"
-#include "common/record.h"
+#include "common/lists/list_search.h"
+#include "common/records/archive_file.h"
+#include "common/records/record.h"
 #include "personnel/da_rinnovare.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/trova_istruttori.h"

@@ -13,8 +13,8 @@
 // what a save cost before. The three take turns, so that a disk whose speed
 // drifts slows them alike. A folder in memory (tmpfs) has no disk to wait for:
 // it is named as such.
-#include "common/archive_file.h"
-#include "common/record.h"
+#include "common/records/archive_file.h"
+#include "common/records/record.h"
 #include "daily/turni_record.h"
 #include "personnel/istruttori_record.h"
 #include "support.h"

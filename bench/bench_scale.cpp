@@ -24,9 +24,9 @@
 // read once before timing, so all of them read from the same warm cache.
 #include "base/messages.h"
 #include "base/program.h"
-#include "common/export_window.h"
-#include "common/list_search.h"
-#include "common/record.h"
+#include "common/export/export_window.h"
+#include "common/lists/list_search.h"
+#include "common/records/record.h"
 #include "support.h"
 #include "timetables/exp_orari.h"
 #include "timetables/orari_record.h"

@@ -1,9 +1,9 @@
 #include "support.h"
 
 #include "base/textrules.h"
-#include "common/archive_scan.h"
-#include "common/list_search.h"
-#include "common/record.h"
+#include "common/lists/list_search.h"
+#include "common/records/archive_scan.h"
+#include "common/records/record.h"
 #include "timetables/orari_record.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "daily/exp_turni.h"
 
 #include "base/textrules.h"
-#include "common/export_window.h"
-#include "common/record_cycle.h"
+#include "common/editor/record_cycle.h"
+#include "common/export/export_window.h"
 #include "daily/turni_record.h"
 
 #include <QLabel>

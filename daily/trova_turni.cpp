@@ -2,8 +2,8 @@
 
 #include "base/look.h"
 #include "base/modal_dialog.h"
-#include "common/list_window.h"
-#include "common/record_cycle.h"
+#include "common/editor/record_cycle.h"
+#include "common/lists/list_window.h"
 #include "daily/turni_record.h"
 #include "reports/list_report.h"
 

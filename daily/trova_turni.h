@@ -1,5 +1,5 @@
 #pragma once
-#include "common/list_search.h"
+#include "common/lists/list_search.h"
 
 #include <QDialog>
 

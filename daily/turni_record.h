@@ -1,5 +1,5 @@
 #pragma once
-#include "common/record_schema.h"
+#include "common/records/record_schema.h"
 
 // One daily shift table of a year's register ("YYYY.ore").
 #define KALVENOR_WORKERS                                                                                               \

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/messages.h"
-#include "common/key_handler.h"
+#include "common/controls/key_handler.h"
 
 #include <QSize>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "personnel/exp_istruttori.h"
 
 #include "base/modal_dialog.h"
-#include "common/export_window.h"
+#include "common/export/export_window.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/record.h"
+#include "common/records/record.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "base/regional.h"
 #include "base/test_seams.h"
 #include "base/textrules.h"
-#include "common/key_handler.h"
+#include "common/controls/key_handler.h"
 #include "reports/report_printer.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "timetables/exp_orari.h"
 
 #include "base/program.h"
-#include "common/export_window.h"
+#include "common/export/export_window.h"
 #include "timetables/orari_record.h"
 
 HelpTexts::Topic TfrmExpOrari::help()

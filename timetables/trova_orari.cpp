@@ -4,8 +4,8 @@
 #include "base/modal_dialog.h"
 #include "base/program.h"
 #include "base/textrules.h"
-#include "common/list_window.h"
-#include "common/record_cycle.h"
+#include "common/editor/record_cycle.h"
+#include "common/lists/list_window.h"
 #include "reports/list_report.h"
 #include "timetables/orari_record.h"
 

@@ -4,9 +4,9 @@
 #include "base/misc.h"
 #include "base/program.h"
 #include "base/regional.h"
-#include "common/clickable_label.h"
-#include "common/guida.h"
-#include "common/help_texts.h"
+#include "common/controls/clickable_label.h"
+#include "common/help/guida.h"
+#include "common/help/help_texts.h"
 #include "support/testsupport.h"
 
 #include <QDir>

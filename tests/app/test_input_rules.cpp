@@ -3,7 +3,7 @@
 #include "base/control_text.h"
 #include "base/messages.h"
 #include "base/program.h"
-#include "common/allega_cartella.h"
+#include "common/editor/allega_cartella.h"
 #include "daily/turni.h"
 #include "personnel/identifier_dialogs.h"
 #include "personnel/istruttori.h"

@@ -3,9 +3,9 @@
 // bridge does; the dialog itself, and a window opened from it, still do.
 #include "base/desktop.h"
 #include "base/messages.h"
-#include "common/calendario.h"
-#include "common/clickable_label.h"
-#include "common/export_progress.h"
+#include "common/controls/clickable_label.h"
+#include "common/editor/calendario.h"
+#include "common/export/export_progress.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
 #include "personnel/identifier_dialogs.h"

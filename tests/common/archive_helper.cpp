@@ -16,8 +16,8 @@
 //       when that fails; prints how many MiB the peak of its memory rose by
 #include "app/password_store.h"
 #include "base/whole_file.h"
-#include "common/archive_file.h"
-#include "common/record.h"
+#include "common/records/archive_file.h"
+#include "common/records/record.h"
 #include "support/faults.h"
 #include "timetables/orari_record.h"
 

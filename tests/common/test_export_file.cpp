@@ -1,4 +1,4 @@
-#include "common/export_file.h"
+#include "common/export/export_file.h"
 #include "support/testsupport.h"
 
 #include <QtTest>

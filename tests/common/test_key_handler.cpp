@@ -1,6 +1,6 @@
 #include "base/control_text.h"
 #include "base/modal_guard.h"
-#include "common/key_handler.h"
+#include "common/controls/key_handler.h"
 #include "support/testsupport.h"
 
 #include <QAccessible>

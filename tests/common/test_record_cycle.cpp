@@ -1,5 +1,5 @@
 #include "base/messages.h"
-#include "common/record_cycle.h"
+#include "common/editor/record_cycle.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
 

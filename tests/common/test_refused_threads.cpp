@@ -1,5 +1,5 @@
-#include "common/archive_scan.h"
-#include "common/ordered_work.h"
+#include "common/records/archive_scan.h"
+#include "common/records/ordered_work.h"
 #include "support/faults.h"
 #include "support/memory_faults.h"
 #include "support/testsupport.h"

@@ -1,4 +1,4 @@
-#include "common/record.h"
+#include "common/records/record.h"
 #include "personnel/istruttori_record.h"
 #include "personnel/worker_card_fixture.h"
 
