@@ -3,6 +3,7 @@
 #include "base/control_text.h"
 #include "base/file_dialog.h"
 #include "base/look.h"
+#include "base/messages.h"
 #include "base/misc.h"
 #include "base/modal_dialog.h"
 #include "base/pictures.h"
@@ -10,6 +11,7 @@
 #include "common/controls/clickable_label.h"
 #include "common/controls/input_guard.h"
 #include "common/controls/key_handler.h"
+#include "common/records/fixed_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -213,12 +215,26 @@ void TfrmAllegaCartella::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+QString TfrmAllegaCartella::unkeptPath()
+{
+    return Messages::joinSentences(
+        QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può conservare."),
+        QStringLiteral("Rinominare il file o la cartella che lo contiene, oppure scegliere un altro file."));
+}
+
 void TfrmAllegaCartella::btnSfogliaClick(int slot)
 {
     const FileDialog::Result r =
         FileDialog::openFileName(this, fileDialogTitle(), fileDialogFilter(), startFolder(txtFile[slot]->text()));
     switch (r.status) {
-    case FileDialog::Result::Chosen: ControlText::set(txtFile[slot], r.fileName); break;
+    case FileDialog::Result::Chosen:
+        // A path that the record would keep with "?" in place of some of its
+        // characters would lead nowhere once saved: the slot keeps its own.
+        if (FixedText::keeps(r.fileName))
+            ControlText::set(txtFile[slot], r.fileName);
+        else
+            Messages::warning(this, unkeptPath());
+        break;
     case FileDialog::Result::Cancelled: break;
     case FileDialog::Result::Failed: ControlText::set(txtFile[slot], QString()); break;
     }

@@ -48,6 +48,9 @@ public:
     // Where the file dialog starts for a slot that holds this path: the
     // path's folder when it exists, else the user's home folder.
     static QString startFolder(const QString& path);
+    // Why a chosen file's path was refused: the record cannot keep some of
+    // its characters.
+    static QString unkeptPath();
 
     // The tokens of the four editors ("istruttori", "orari", "turni",
     // "settimanale"), compared after trimming: the dialog hands the files

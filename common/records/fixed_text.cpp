@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -51,6 +52,12 @@ bool keeps(char32_t c)
         return false;
     const CodePage& page = codePage();
     return c < 256 ? page.low[c] : page.toByte.contains(char16_t(c));
+}
+
+bool keeps(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [](uint c) { return keeps(char32_t(c)); });
 }
 
 QByteArray encode(const QString& text)

@@ -15,6 +15,7 @@ QString load(const char* field, int capacity);
 // Whether a field keeps the character as it is: Windows-1252 has it, and it
 // is no control character (a tab, a line break).
 bool keeps(char32_t c);
+bool keeps(const QString& text);  // every character of it
 
 QByteArray encode(const QString& text);  // Windows-1252
 QString decode(const QByteArray& bytes);

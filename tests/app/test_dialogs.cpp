@@ -3,6 +3,7 @@
 #include "app/windows.h"
 #include "base/control_text.h"
 #include "base/file_dialog.h"
+#include "base/messages.h"
 #include "base/misc.h"
 #include "base/modal_dialog.h"
 #include "base/program.h"
@@ -401,6 +402,43 @@ private slots:
         QCOMPARE(FileDialog::lastFolder(), folder.path());
         QCOMPARE(d.txtFile[2]->text(), QStringLiteral("/tmp/c"));
         QCOMPARE(d.txtFile[0]->text(), QStringLiteral("/home/utente/Documenti/turno 1.pdf"));
+    }
+
+    // A chosen file whose path the record cannot keep as it is (a character
+    // that Windows-1252 lacks) is refused with a word: the slot keeps what
+    // it had, rather than a path with "?" that leads nowhere once saved.
+    void attachmentsPathTheRecordCannotKeep_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("accents of Windows-1252") << QStringLiteral("/home/utente/Attività/perché è così.pdf") << true;
+        QTest::newRow("a Romanian name") << QStringLiteral("/home/utente/Ștefan/contratto.pdf") << false;
+        QTest::newRow("a Polish name") << QStringLiteral("/srv/Łukasz.pdf") << false;
+        QTest::newRow("an emoji") << QStringLiteral("/tmp/\U0001F600.txt") << false;
+        // clang-format on
+    }
+    void attachmentsPathTheRecordCannotKeep()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, kept);
+        Messages::startRecording();
+        TfrmAllegaCartella d(frmTurni);
+        ControlText::set(d.txtFile[0], QStringLiteral("/vecchio/file.txt"));
+        FileDialog::setNextFileNameForTests(chosen);
+        QTest::mouseClick(d.btnSfoglia[0], Qt::LeftButton);
+        QCOMPARE(d.txtFile[0]->text(), kept ? chosen : QStringLiteral("/vecchio/file.txt"));
+        if (kept) {
+            QVERIFY(Messages::shown().isEmpty());
+            return;
+        }
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown().at(0).kind, Messages::Kind::Warning);
+        QCOMPARE(Messages::shown().at(0).text,
+                 QStringLiteral(
+                     "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può "
+                     "conservare.\n\r\n\rRinominare il file o la cartella che lo contiene, oppure scegliere un "
+                     "altro file."));
     }
 
     void attachmentsApriEnabledOnlyForAPath()
