@@ -39,13 +39,18 @@ private:
     QListWidget* list_;
 };
 
-bool movesTheCursor(const QKeyEvent* e)
+// With no line chosen, the keys that choose the cursor's line themselves.
+// End and Page Down are Qt's where they move the cursor, which chooses the
+// line they reach; on the last line they cannot move, and Qt chooses nothing.
+bool choosesTheCursorLine(const QListWidget* list, const QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_PageUp: return true;
+    case Qt::Key_End:
+    case Qt::Key_PageDown: return list->currentRow() == list->count() - 1;
     default: return false;
     }
 }
@@ -58,7 +63,7 @@ void install(QListWidget* list, std::function<void()> applyChosen)
     list->setAccessibleDescription(QStringLiteral("Le frecce scelgono la riga; Invio applica la riga scelta."));
     new ChooseOnEntry(list);
     KeyHandler::onKeyPress(list, [list](QKeyEvent* e) {
-        if (!movesTheCursor(e) || !nothingChosen(list))
+        if (!nothingChosen(list) || !choosesTheCursorLine(list, e))
             return false;
         chooseCursorLine(list);
         return true;

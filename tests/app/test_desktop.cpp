@@ -224,8 +224,9 @@ void appendListRecords(const TestSupport::ProgramFolder& folder)
 
 // The list has the focus; what a screen reader is told has the focus in it
 // is the chosen line, before and after the key (and, with `unchoose`, a key
-// pressed with no line chosen chooses the line under the cursor).
-void checkListFocus(QWidget* dialog, bool unchoose, int key, int chosen)
+// pressed with no line chosen chooses the line under the cursor, which Down
+// has moved `downs` lines first).
+void checkListFocus(QWidget* dialog, bool unchoose, int downs, int key, int chosen)
 {
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstRecords"));
     QCOMPARE(QApplication::focusWidget(), list);
@@ -237,6 +238,8 @@ void checkListFocus(QWidget* dialog, bool unchoose, int key, int chosen)
                && line->text(QAccessible::Name) == list->selectedItems().first()->text();
     };
     QVERIFY(focusIsChosen());
+    for (int down = 0; down < downs; ++down)
+        press(Qt::Key_Down);
     if (unchoose) {
         press(Qt::Key_Space, Qt::ControlModifier);  // the cursor stays on the line
         QVERIFY(list->selectedItems().isEmpty());
@@ -622,22 +625,27 @@ private slots:
     {
         // clang-format off
         QTest::addColumn<bool>("unchoose");  // Ctrl+Space first: no line chosen
+        QTest::addColumn<int>("downs");      // Down pressed before that
         QTest::addColumn<int>("key");        // 0: none
         QTest::addColumn<int>("chosen");
-        QTest::newRow("Tab alone") << false << 0 << 0;
-        QTest::newRow("Up") << false << int(Qt::Key_Up) << 0;
-        QTest::newRow("Home") << false << int(Qt::Key_Home) << 0;
-        QTest::newRow("Page Up") << false << int(Qt::Key_PageUp) << 0;
-        QTest::newRow("Down") << false << int(Qt::Key_Down) << 1;
-        QTest::newRow("Up, none chosen") << true << int(Qt::Key_Up) << 0;
-        QTest::newRow("Home, none chosen") << true << int(Qt::Key_Home) << 0;
-        QTest::newRow("Page Up, none chosen") << true << int(Qt::Key_PageUp) << 0;
-        QTest::newRow("Down, none chosen") << true << int(Qt::Key_Down) << 0;
+        QTest::newRow("Tab alone") << false << 0 << 0 << 0;
+        QTest::newRow("Up") << false << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home") << false << 0 << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up") << false << 0 << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Down") << false << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("Up, none chosen") << true << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home, none chosen") << true << 0 << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up, none chosen") << true << 0 << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Down, none chosen") << true << 0 << int(Qt::Key_Down) << 0;
+        QTest::newRow("End, none chosen") << true << 0 << int(Qt::Key_End) << 1;
+        QTest::newRow("End on the last line, none chosen") << true << 1 << int(Qt::Key_End) << 1;
+        QTest::newRow("Page Down on the last line, none chosen") << true << 1 << int(Qt::Key_PageDown) << 1;
         // clang-format on
     }
     void listLineByKeys()
     {
         QFETCH(bool, unchoose);
+        QFETCH(int, downs);
         QFETCH(int, key);
         QFETCH(int, chosen);
         TestSupport::ProgramFolder folder;
@@ -670,7 +678,7 @@ private slots:
                     cerca->click();
                 press(Qt::Key_Tab);  // from the find box to "Trova"
                 press(Qt::Key_Tab);
-                checkListFocus(dialog, unchoose, key, chosen);
+                checkListFocus(dialog, unchoose, downs, key, chosen);
                 press(Qt::Key_Return);
                 closed = !dialog->isVisible();
             });
