@@ -12,6 +12,7 @@
 #include "common/controls/input_guard.h"
 #include "common/controls/key_handler.h"
 #include "common/records/fixed_text.h"
+#include "common/records/record_schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -154,7 +155,9 @@ void TfrmAllegaCartella::createDescriptionControls(int slot)
     txtDesc[slot] = new QLineEdit(panel);
     txtDesc[slot]->setObjectName(QStringLiteral("txtDesc") + number(slot));
     txtDesc[slot]->setFont(Look::verdana(12, true));
-    KeyHandler::inputRule(txtDesc[slot], {});  // what the record keeps, however it enters
+    // What the record keeps, however it enters: no more than its field holds.
+    KeyHandler::inputRule(txtDesc[slot],
+                          {KeyHandler::InputRule::AnyKey, KeyHandler::InputRule::Keep, kAttachmentCapacity});
     Look::setCaption(txtDesc[slot], lblCampoDesc[slot]);
 }
 

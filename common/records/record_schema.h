@@ -69,5 +69,11 @@ constexpr RecordSchema makeSchema(const FieldSpec (&fields)[N])
     KALVENOR_SLOT(01), KALVENOR_SLOT(02), KALVENOR_SLOT(03), KALVENOR_SLOT(04), KALVENOR_SLOT(05), KALVENOR_SLOT(06), \
         KALVENOR_SLOT(07), KALVENOR_SLOT(08), KALVENOR_SLOT(09), KALVENOR_SLOT(10), KALVENOR_SLOT(11),                \
         KALVENOR_SLOT(12)
-#define KALVENOR_ATTACHMENTS \
-    {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, { "Desc03", 250 }
+// An attachment's path and its description each hold this many characters.
+constexpr int kAttachmentCapacity = 250;
+#define KALVENOR_ATTACHMENTS                                                                           \
+    {"File01", kAttachmentCapacity}, {"File02", kAttachmentCapacity}, {"File03", kAttachmentCapacity}, \
+        {"Desc01", kAttachmentCapacity}, {"Desc02", kAttachmentCapacity},                              \
+    {                                                                                                  \
+        "Desc03", kAttachmentCapacity                                                                  \
+    }

@@ -553,8 +553,9 @@ private slots:
         });
         TfrmAllegaCartella::open(editor, token);
         QVERIFY(closed);
+        // A description takes no more than the 250 characters that the record keeps.
         QCOMPARE(sixTexts(editor), (QStringList{QStringLiteral("/nuovo/uno.pdf"), QStringLiteral("Primo"), QString(),
-                                                QStringLiteral("B"), longPath, longDesc}));
+                                                QStringLiteral("B"), longPath, QString(250, QLatin1Char('d'))}));
         // The other editors are untouched.
         for (auto it = others.cbegin(); it != others.cend(); ++it)
             QCOMPARE(sixTexts(it.key()), it.value());

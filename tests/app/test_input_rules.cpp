@@ -203,6 +203,8 @@ QList<FieldCase> ruleBeforeLimit()
         {"frmIstruttori", "txtProvRes", "", "1😀", "1", "1", true},
         {"frmIstruttori", "txtSesso", "", " fm", "F", "F", true},
         {"frmPartitaIva", "txtPartitaIva", "", "IT 012345678901", "01234567890", "01234567890", false},
+        // An attachment's description holds 250 characters in the record.
+        {"frmAllegaCartella", "txtDesc02", "", QString(251, u'd'), QString(250, u'd'), QString(250, u'd'), true},
     };
 }
 
