@@ -6,6 +6,7 @@
 #include "common/records/fixed_text.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -194,6 +195,7 @@ public:
                 written_ = text.size();
         });
         edit->setValidator(this);
+        edit->installEventFilter(this);
     }
 
     static Guard* of(const QLineEdit* edit)
@@ -225,6 +227,7 @@ public:
             cursor = at;
             return Acceptable;
         }
+        altered_ = true;
         warnIfWrittenAround();
         // Nothing new: Qt takes the change back and keeps the undo history
         // (a text set whole has none, and is put back here).
@@ -233,6 +236,24 @@ public:
         text = settled;
         cursor = at;
         return Acceptable;
+    }
+
+protected:
+    // Text dragged from another field and moved here leaves that field: where
+    // the rule kept only part of it, or none, the drop is a copy, so that
+    // what the rule refused stays where it was.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Drop || dropping_)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        altered_ = false;
+        dropping_ = true;
+        QCoreApplication::sendEvent(edit_, drop);
+        dropping_ = false;
+        if (altered_ && drop->dropAction() == Qt::MoveAction)
+            drop->setDropAction(Qt::CopyAction);
+        return true;
     }
 
 private:
@@ -269,6 +290,8 @@ private:
     qsizetype written_ = 0;
     Rule rule_;
     bool programOnly_ = false;
+    mutable bool altered_ = false;  // the rule changed what entered
+    bool dropping_ = false;
 };
 }
 

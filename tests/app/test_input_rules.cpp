@@ -611,6 +611,48 @@ private slots:
         QCOMPARE(edit->text(), expected);
     }
 
+    // Text moved from another field leaves it: a drop that the rule keeps
+    // only in part, or not at all, is a copy, so that nothing is lost.
+    void movedTextLeavesOnlyWhatEntered_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Qt::DropAction>("action");
+        // clang-format off
+        QTest::newRow("kept whole") << "txtNome" << "Via Roma 12" << "Via Roma 12" << Qt::MoveAction;
+        QTest::newRow("digits of it") << "txtIva" << "Via Roma 12" << "12" << Qt::CopyAction;
+        QTest::newRow("none of it") << "txtIva" << "Anna" << "" << Qt::CopyAction;
+        QTest::newRow("past the limit") << "txtCap" << "001861" << "00186" << Qt::CopyAction;
+        QTest::newRow("a code upper-cased") << "txtCodFisc" << "rss" << "RSS" << Qt::CopyAction;
+        QTest::newRow("a tab") << "txtCognome" << "Rossi\tBianchi" << "RossiBianchi" << Qt::CopyAction;
+        // clang-format on
+    }
+    void movedTextLeavesOnlyWhatEntered()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QFETCH(Qt::DropAction, action);
+        const RowWindow w(QStringLiteral("frmIstruttori"));
+        auto* edit = w.get()->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        ControlText::set(edit, QString());
+        QMimeData data;
+        data.setText(input);
+        const QPoint at = edit->rect().center();
+        const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, both, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        // Shift: a move, as a drag from another field is.
+        QDropEvent dropped(at, both, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(dropped.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(edit, &dropped);
+        QCOMPARE(edit->text(), expected);
+        QVERIFY(dropped.isAccepted());
+        QCOMPARE(dropped.dropAction(), action);
+    }
+
     // A check dialog's limit holds for the user's every edit, as an editor's
     // does: key by key the digits stop at the limit, a longer paste or tool's
     // text is cut there.
