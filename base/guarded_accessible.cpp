@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 
@@ -47,7 +49,9 @@ QAccessibleInterface* GuardedAccessible::guardPart(QAccessibleInterface* part, Q
 {
     if (!part || dynamic_cast<GuardedAccessible*>(part))
         return part;
-    if (QObject* o = part->object(); o && o->isWidgetType())
+    // A control's own comes guarded from the factory; the application,
+    // parent of every window, is no part of one.
+    if (QObject* o = part->object(); o && (o->isWidgetType() || o == QCoreApplication::instance()))
         return part;
     const QAccessible::Id partId = QAccessible::uniqueId(part);
     Parts& p = parts();
@@ -159,8 +163,19 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> GuardedAccessible::re
 
 QAccessibleInterface* GuardedAccessible::focusChild() const
 {
+    // Qt's widget answers for the focus of a window that is not active by
+    // asking the focused control again, and stops when the control's
+    // interface is itself: through the guard it never is, so a question that
+    // comes back here while it is being answered is answered by the guard.
+    static QSet<const GuardedAccessible*> answering;
+    if (answering.contains(this))
+        return const_cast<GuardedAccessible*>(this);
     QAccessibleInterface* b = behind();
-    return b ? guarded(b->focusChild()) : nullptr;
+    if (!b)
+        return nullptr;
+    answering.insert(this);
+    const auto answered = qScopeGuard([this] { answering.remove(this); });
+    return guarded(b->focusChild());
 }
 
 QAccessibleInterface* GuardedAccessible::childAt(int x, int y) const

@@ -365,6 +365,25 @@ private slots:
         QVERIFY(written);
     }
 
+    // A screen reader's bridge walks from the application to the window
+    // under the dialog and asks where its focus is: the same interfaces come
+    // back both ways, and the focus is told, though the window is not active.
+    void walkedUnderTheDialog()
+    {
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        probe.edit->setFocus();
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QAccessibleInterface* window = a11y(&probe);
+        QAccessibleInterface* focus = nullptr;
+        QVERIFY(overProbe(Dialog::Message, &probe, [&](QWidget*) { focus = window->focusChild(); }));
+        QCOMPARE(window->parent(), application);
+        QCOMPARE(application->child(application->indexOfChild(window)), window);
+        QCOMPARE(focus, a11y(probe.edit));
+        QCOMPARE(focus->parent(), window);
+    }
+
     // A cell's guard outlives the cell, which its grid deletes with itself:
     // it answers as gone and takes nothing, not touching the freed cell.
     void aCellGoneWithItsGrid()
