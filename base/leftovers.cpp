@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,15 +57,19 @@ void forEachEntry(int folderFd, const std::function<void(const char*)>& act)
 }
 
 // The entry of this user's, of that type, opened without following a link
-// or waiting on a FIFO; -1 when it is anything else.
+// or waiting on a FIFO; -1 when it is anything else. A file that its owner
+// may write but not read (a draft takes the mode of the file it replaces)
+// is opened for writing, so that its lock can be taken all the same.
 int openOwn(int folderFd, const char* name, mode_t type)
 {
     struct stat listed, opened;
     if (::fstatat(folderFd, name, &listed, AT_SYMLINK_NOFOLLOW) != 0 || (listed.st_mode & S_IFMT) != type
         || listed.st_uid != ::geteuid())
         return -1;
-    const int flags = type == S_IFDIR ? O_DIRECTORY : O_NONBLOCK;
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | flags);
+    const int flags = O_NOFOLLOW | O_CLOEXEC | (type == S_IFDIR ? O_DIRECTORY : O_NONBLOCK);
+    int fd = ::openat(folderFd, name, O_RDONLY | flags);
+    if (fd < 0 && errno == EACCES && type == S_IFREG)
+        fd = ::openat(folderFd, name, O_WRONLY | flags);
     if (fd >= 0 && (::fstat(fd, &opened) != 0 || opened.st_dev != listed.st_dev || opened.st_ino != listed.st_ino)) {
         ::close(fd);
         return -1;
@@ -81,8 +86,13 @@ bool stillAt(int folderFd, const char* name, int fd)
 }
 
 // A leftover is one that nobody holds: its lock is free, and it is taken
-// (and kept until the leftover is gone) so that no write starts on it.
-bool unheld(int folderFd, const char* name, int fd) { return FileLock::shared(fd) && stillAt(folderFd, name, fd); }
+// (and kept until the leftover is gone) so that no write starts on it. A
+// file open for writing only takes no shared lock: it takes the exclusive one.
+bool unheld(int folderFd, const char* name, int fd)
+{
+    const bool writeOnly = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY;
+    return (writeOnly ? FileLock::exclusive(fd, 0) : FileLock::shared(fd)) && stillAt(folderFd, name, fd);
+}
 
 bool holdsOnly(int folderFd, const Leftovers::Entries& ownEntry)
 {

@@ -352,8 +352,12 @@ private slots:
         const QStringList userCopies{name + QLatin1String(".settembre2024"), name + QLatin1String(".copiadisicura"),
                                      QStringLiteral("unins000.dll.copiadisicura"),
                                      name + QLatin1String(".00a1b2c3d4e5f")};
-        for (const QString& file : QStringList{oldDraft, newDraft, heldDraft, otherFile} + userCopies)
+        // A draft takes the mode of the file it replaces, which may let its
+        // owner write it and not read it.
+        const QString writeOnlyDraft = draftOf(name, "00000000000000f5");
+        for (const QString& file : QStringList{oldDraft, newDraft, heldDraft, otherFile, writeOnlyDraft} + userCopies)
             writeFile(folder.path(file), "draft");
+        QVERIFY(QFile::setPermissions(folder.path(writeOnlyDraft), QFile::WriteOwner));
         QVERIFY(QFile::link(target, folder.path(link)));
         QVERIFY(QDir(folder.path()).mkdir(folderNamed));
         QStringList kept = QStringList{heldDraft, link, folderNamed, otherFile} + userCopies;
