@@ -1,6 +1,7 @@
 #include "base/earlier_copy.h"
 
 #include "base/file_io.h"
+#include "base/test_seams.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,13 @@
 
 namespace {
 constexpr qint64 kChunk = 1 << 20;
+
+QByteArray& secondFolderForTests()
+{
+    static QByteArray folder;
+    return folder;
+}
+const TestSeams::Reset resetSecondFolder([] { secondFolderForTests().clear(); });
 
 // Up to `size` bytes at `at`; the count read, -1 on a failure.
 qint64 readAt(int fd, char* data, qint64 size, qint64 at)
@@ -88,6 +96,32 @@ bool inMemory(int fd)
     return ::fstatfs(fd, &fs) == 0 && (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
 }
 
+// Memory with ample room to spare for a copy of `bytes`: it takes at most a
+// quarter of the memory that nothing uses, and leaves at least a quarter of
+// its file system free (a tmpfs without a size has no bound of its own).
+// Past that, the copy would press on the machine or fill the folder that
+// other programs keep their temporary files in.
+bool amplyFits(int fd, qint64 bytes)
+{
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    struct statfs fs;
+    if (pages <= 0 || pageSize <= 0 || ::fstatfs(fd, &fs) != 0)
+        return false;
+    const qint64 unused = qint64(pages) * pageSize;
+    const qint64 total = qint64(fs.f_blocks) * qint64(fs.f_bsize);
+    const qint64 free = qint64(fs.f_bavail) * qint64(fs.f_bsize);
+    return bytes <= unused / 4 && (total == 0 || bytes <= free - total / 4);
+}
+
+// The room the data of the first `size` bytes of the file takes: a sparse
+// file's holes take none.
+qint64 dataBytes(int fd, qint64 size)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? std::min<qint64>(size, qint64(st.st_blocks) * 512) : size;
+}
+
 // A file with no name in the folder; where the file system makes none, one
 // named and removed at once (not in the user's own folder, where a program
 // ended in between would leave it).
@@ -112,29 +146,48 @@ bool EarlierCopy::keep(int fd, qint64 size, const QByteArray& folder)
 {
     drop();
     lackedRoom_ = false;
-    // The file's own folder is on the file's own disk; the others count only
-    // where they are not in memory.
-    const QByteArray candidates[] = {folder, QFile::encodeName(QDir::tempPath()), QByteArrayLiteral("/var/tmp")};
-    for (int i = 0; i < 3 && fd_ < 0; ++i) {
-        const int aside = namelessIn(candidates[i], i > 0);
-        if (aside < 0) {
+    // A disk first: the file's own folder is on the file's own disk, the
+    // temporary folders count where they are not in memory. Failing those,
+    // a temporary folder in memory, where the copy fits with room to spare.
+    const QByteArray second = secondFolderForTests().isEmpty() ? QByteArrayLiteral("/var/tmp") : secondFolderForTests();
+    const QByteArray candidates[] = {folder, QFile::encodeName(QDir::tempPath()), second};
+    bool memoryOnly[3] = {false, false, false};
+    for (const bool disk : {true, false}) {
+        for (int i = 0; i < 3 && fd_ < 0; ++i) {
+            if (!disk && !memoryOnly[i])
+                continue;
+            const int aside = namelessIn(candidates[i], i > 0);
+            if (aside < 0) {
+                lackedRoom_ = lackedRoom_ || noRoom(errno);
+                continue;
+            }
+            if (disk && i > 0 && inMemory(aside)) {
+                memoryOnly[i] = true;
+                ::close(aside);
+                continue;
+            }
+            if (!disk && !amplyFits(aside, dataBytes(fd, size))) {
+                lackedRoom_ = true;
+                ::close(aside);
+                continue;
+            }
+            if (copyData(fd, aside, size, false) && ::ftruncate(aside, off_t(size)) == 0
+                && ::lseek(fd, 0, SEEK_SET) == 0) {
+                fd_ = aside;
+                size_ = size;
+                break;
+            }
             lackedRoom_ = lackedRoom_ || noRoom(errno);
-            continue;
-        }
-        if (i > 0 && inMemory(aside)) {
             ::close(aside);
-            continue;
         }
-        if (copyData(fd, aside, size, false) && ::ftruncate(aside, off_t(size)) == 0 && ::lseek(fd, 0, SEEK_SET) == 0) {
-            fd_ = aside;
-            size_ = size;
-            break;
-        }
-        lackedRoom_ = lackedRoom_ || noRoom(errno);
-        ::close(aside);
     }
     lackedRoom_ = lackedRoom_ && fd_ < 0;
     return fd_ >= 0;
+}
+
+void EarlierCopy::setSecondTemporaryFolderForTests(const QString& folder)
+{
+    secondFolderForTests() = QFile::encodeName(folder);
 }
 
 void EarlierCopy::putBack(int fd) const

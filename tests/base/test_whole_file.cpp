@@ -596,6 +596,64 @@ private slots:
         QVERIFY(namelessFiles().isEmpty());
     }
 
+    // Where no disk takes the copy and both temporary folders are in memory,
+    // it is kept in memory where it fits with room to spare; otherwise the
+    // write is refused for want of room.
+    void inPlaceCopyInMemory_data()
+    {
+        constexpr qint64 kMiB = 1 << 20;
+        // clang-format off
+        QTest::addColumn<bool>("bothInMemory");  // else /var/tmp is a full disk
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("free");  // of a 64 MiB tmpfs
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("both in memory, 6 kB") << true << qint64(6000) << 64 * kMiB << true;
+        QTest::newRow("40 MiB, /var/tmp full") << false << 40 * kMiB << 64 * kMiB << true;
+        QTest::newRow("40 MiB, too little to spare, /var/tmp full") << false << 40 * kMiB << 50 * kMiB << false;
+        QTest::newRow("both in memory, 40 MiB, too little to spare") << true << 40 * kMiB << 50 * kMiB << false;
+        // clang-format on
+    }
+    void inPlaceCopyInMemory()
+    {
+        QFETCH(bool, bothInMemory);
+        QFETCH(qint64, size);
+        QFETCH(qint64, free);
+        QFETCH(bool, kept);
+        TestSupport::ProgramFolder folder;
+        QTemporaryDir memory, disk;
+        const QString temporary = memory.filePath(QStringLiteral("tmp"));
+        const QString second = bothInMemory ? memory.filePath(QStringLiteral("var-tmp")) : disk.path();
+        QVERIFY(QDir().mkpath(temporary) && QDir().mkpath(second));
+        const QString path = folder.path(QStringLiteral("Orari_Lavoro.xls"));
+        const QByteArray earlier(int(size), 'e');
+        writeFile(path, earlier);
+        if (!forceInPlace(folder.path(), path))
+            QSKIP("this system gives no file to another user");
+        const TestSupport::TemporaryFolderAt temporaryFolder(temporary);
+        EarlierCopy::setSecondTemporaryFolderForTests(second);
+        Faults::inMemory(memory.path(), qint64(64) << 20, free);
+        // The program's folder takes no new file: its owner's, or full.
+        QStringList full;
+        if (!TestSupport::permissionsApply())
+            full << folder.path();
+        if (!bothInMemory)
+            full << second;
+        Faults::noRoomIn(full);
+
+        WholeFileWriter writer(path, WholeFileWriter::InPlace);
+        QCOMPARE(writer.open(), kept);
+        QCOMPARE(writer.lackedRoom(), !kept);
+        if (kept) {
+            const QList<Nameless> copies = namelessFiles();
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(copies.first().folder, QDir(temporary).canonicalPath());
+            Faults::noRoomIn({});  // the file itself has its room
+            QVERIFY(writer.write("new") && writer.commit());
+        }
+        Faults::reset();
+        QVERIFY(TestSupport::readBytes(path) == (kept ? QByteArray("new") : earlier));
+    }
+
     // A sparse earlier file: its copy takes only the room of its data, and
     // put back after a failure, the file reads as it did, its holes still
     // holes.

@@ -27,6 +27,8 @@ std::atomic<int> lockError{0};
 std::atomic<int> locksBusy{0};
 QList<QByteArray> noRoomPrefixes;  // with a trailing slash
 QByteArray memoryPrefix;           // the folder of inMemory
+qint64 memorySize = 0;             // its size and free bytes; 0: the real ones
+qint64 memoryFree = 0;
 std::atomic<bool> attributesRefused{false};
 std::atomic<int> rewriteBytes{-1};  // -1: not armed; -2: the next pwrite fails
 std::mutex folderMutex;
@@ -185,10 +187,12 @@ void noRoomIn(const QStringList& folders)
         noRoomPrefixes << prefixOf(folder);
 }
 
-void inMemory(const QString& folder)
+void inMemory(const QString& folder, qint64 size, qint64 free)
 {
     std::lock_guard<std::mutex> guard(folderMutex);
     memoryPrefix = prefixOf(folder);
+    memorySize = size;
+    memoryFree = free;
 }
 
 void refuseAttributes(bool refuse) { attributesRefused = refuse; }
@@ -374,8 +378,14 @@ int fstatfs(int fd, struct statfs* fs)
 {
     static const auto real = next<int (*)(int, struct statfs*)>("fstatfs");
     const int result = real(fd, fs);
-    if (result == 0 && inFolder(fd, memoryPrefix))
+    if (result == 0 && inFolder(fd, memoryPrefix)) {
         fs->f_type = TMPFS_MAGIC;
+        std::lock_guard<std::mutex> guard(folderMutex);
+        if (memorySize > 0 && fs->f_bsize > 0) {
+            fs->f_blocks = fsblkcnt_t(memorySize / fs->f_bsize);
+            fs->f_bfree = fs->f_bavail = fsblkcnt_t(memoryFree / fs->f_bsize);
+        }
+    }
     return result;
 }
 

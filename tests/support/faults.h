@@ -49,7 +49,8 @@ void refuseChown(bool refuse);
 // with no room left; empty: none.
 void noRoomIn(const QStringList& folders);
 // fstatfs reports the files in this folder in memory (tmpfs); empty: none.
-void inMemory(const QString& folder);
+// With a size: a tmpfs of that many bytes, `free` of them free.
+void inMemory(const QString& folder, qint64 size = 0, qint64 free = 0);
 // fsetxattr and fremovexattr fail with EPERM, as where a file's access
 // lists and labels may not be changed.
 void refuseAttributes(bool refuse);
