@@ -1,23 +1,24 @@
 #include "app/password_store.h"
 
 #include "app/crypt.h"
+#include "app/settings_copy.h"
+#include "base/descriptor_path.h"
 #include "base/file_io.h"
 #include "base/file_lock.h"
 #include "base/leftovers.h"
 #include "base/program.h"
 #include "base/whole_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,28 +38,16 @@ constexpr qint64 kMostBytes = qint64(64) * 1024;
 
 // The value of a key ("Section/Key") in the INI text, as Qt's INI reading
 // has always found it, which is what answers: the bytes reach it through a
-// file of this process's alone, in memory, reached by its descriptor's name,
-// so that no folder is needed and nothing is left behind. QSettings keeps
-// what it read of a file and answers a later read of the same name, size
-// and time from it: each copy takes a time of its own.
+// copy of this process's alone.
 QString iniValue(const QByteArray& text, const QString& key)
 {
-    static std::atomic<qint64> copies{0};
-    const int fd = ::memfd_create("unins000.dll", MFD_CLOEXEC);
-    if (fd < 0)
+    const SettingsCopy copy(text);
+    if (copy.path().isEmpty())
         throw TCrypt::ConversionError("store unreadable");
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(++copies), 0}};
-    bool read = FileIo::writeAll(fd, text.constData(), text.size()) && ::futimens(fd, times) == 0;
-    QString value;
-    if (read) {
-        const QSettings ini(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
-        read = ini.status() != QSettings::AccessError;
-        value = ini.value(key, QString()).toString();
-    }
-    ::close(fd);
-    if (!read)
+    const QSettings ini(copy.path(), QSettings::IniFormat);
+    if (ini.status() == QSettings::AccessError)
         throw TCrypt::ConversionError("store unreadable");
-    return value;
+    return ini.value(key, QString()).toString();
 }
 }
 
@@ -93,18 +82,22 @@ bool isScratchEntry(const QByteArray& name)
 // A folder of this process's own beside the store (mode 0700), reached
 // through its descriptor: no one else can put a link in it, nor another
 // folder in its place, while QSettings works on copies of the store there.
-// Its lock file is held while it lives, so that no clean-up takes it for
-// the leftover of a change ended half way.
+// Where the system gives no names of descriptors, the folder is made in the
+// temporary folder instead, reached by its name: nobody else may rename
+// what this user made there. Its lock file is held while it lives, so that
+// no clean-up takes it for the leftover of a change ended half way.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const QString& store)
     {
-        const QByteArray folder = QFile::encodeName(QFileInfo(store).absolutePath());
         const QByteArray name = QFile::encodeName(QFileInfo(store).fileName());
-        Leftovers::removeEditFolders(folder, name, isScratchEntry);
-        for (int attempt = 0; attempt < 4 && lock_ < 0; ++attempt)
-            if (!make(folder + '/' + Leftovers::editFolderTemplate(name)))
-                break;
+        makeIn(QFile::encodeName(QFileInfo(store).absolutePath()), name);
+        path_ = DescriptorPath::of(fd_);
+        if (path_.isEmpty() && lock_ >= 0) {
+            remove();
+            makeIn(QFile::encodeName(QDir::tempPath()), name);
+            path_ = QFile::decodeName(name_);
+        }
     }
     ~ScratchFolder() { remove(); }
     ScratchFolder(const ScratchFolder&) = delete;
@@ -120,11 +113,19 @@ public:
         const bool written = fd >= 0 && FileIo::writeAll(fd, bytes.constData(), bytes.size());
         if (fd < 0 || ::close(fd) != 0 || !written)
             return false;
-        path = QStringLiteral("/proc/self/fd/%1/%2").arg(fd_).arg(QLatin1String(copy));
+        path = path_ + QLatin1Char('/') + QLatin1String(copy);
         return true;
     }
 
 private:
+    void makeIn(const QByteArray& folder, const QByteArray& name)
+    {
+        Leftovers::removeEditFolders(folder, name, isScratchEntry);
+        for (int attempt = 0; attempt < 4 && lock_ < 0; ++attempt)
+            if (!make(folder + '/' + Leftovers::editFolderTemplate(name)))
+                break;
+    }
+
     // False when no folder can be made; true also when a clean-up removed
     // the new folder before its lock was taken, to make another.
     bool make(QByteArray name)
@@ -167,6 +168,7 @@ private:
     }
 
     QByteArray name_;
+    QString path_;  // what QSettings is given for the folder
     int fd_ = -1;
     int lock_ = -1;
 };

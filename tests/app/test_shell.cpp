@@ -6,6 +6,7 @@
 #include "app/password_store.h"
 #include "app/shell.h"
 #include "app/windows.h"
+#include "base/descriptor_path.h"
 #include "base/desktop.h"
 #include "base/file_lock.h"
 #include "base/messages.h"
@@ -22,11 +23,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -548,30 +551,37 @@ private slots:
         // QSettings takes a byte-order mark for a format error, and the change
         // finds its copy of a section named with a comment read back otherwise.
         QTest::addColumn<bool>("rewritten");
+        // Without /proc (a minimal container), the store is read and edited through private temporary files.
+        QTest::addColumn<bool>("withoutProc");
         const QByteArray hex = "3E55477FF6785ABAA34419E10AA4";
-        QTest::newRow("as laid out") << kStandardStore << "BRAVOMELOGRANO" << true;
-        QTest::newRow("CR LF") << "[Accesso]\r\nValore=" + hex + "\r\n" << "BRAVOMELOGRANO" << true;
-        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + kStandardStore << "BRAVOMELOGRANO" << false;
-        QTest::newRow("the key in other sections too")
-            << "[General]\nValore=00\n[Altro]\nValore=01\n[Accesso]\nAltro=\"a;b\"\nValore=" + hex
-                   + "\n[Dopo]\nValore=02\n" << "BRAVOMELOGRANO" << true;
-        QTest::newRow("blanks and comments") << "; commento\n[ Accesso ]\n  Valore =  " + hex + "  ; nota\n"
-                                             << "BRAVOMELOGRANO" << true;
-        QTest::newRow("the key twice") << "[Accesso]\nValore=00\nValore=" + hex + "\n" << "BRAVOMELOGRANO" << true;
-        QTest::newRow("the key outside the section") << QByteArray("Valore=" + hex + "\n") << "" << true;
-        QTest::newRow("64 KiB") << paddedTo(kStandardStore, 64 * 1024) << "BRAVOMELOGRANO" << true;
-        QTest::newRow("the value in quotes") << "[Accesso]\nValore=\"" + hex + "\"\n" << "BRAVOMELOGRANO" << true;
-        QTest::newRow("escapes in the section and the key") << "[%41ccesso]\nV%61lore=" + hex + "\n"
-                                                            << "BRAVOMELOGRANO" << true;
-        QTest::newRow("the value as @String()") << "[Accesso]\nValore=@String(" + hex + ")\n" << "BRAVOMELOGRANO"
-                                                << true;
-        QTest::newRow("a backslash continues the line") << QByteArray("[Accesso]\nValore=3E55477FF678\\\n5ABAA34419E10AA4\n")
-                                                        << "BRAVOMELOGRANO" << true;
-        QTest::newRow("a comment in the section's name") << "[Accesso;x]\nValore=" + hex + "\n" << "BRAVOMELOGRANO"
-                                                         << false;
-        QTest::newRow("a comma after the value") << "[Accesso]\nValore=" + hex + ",\n" << "" << true;
-        QTest::newRow("a section below the section") << "[Accesso]\nValore=" + hex + "\n[Accesso/Sotto]\nValore=00\n"
-                                                     << "" << true;
+        for (const bool withoutProc : {false, true}) {
+            const auto row = [withoutProc](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, withoutProc ? ", without /proc" : "");
+            };
+            row("as laid out") << kStandardStore << "BRAVOMELOGRANO" << true << withoutProc;
+            row("CR LF") << "[Accesso]\r\nValore=" + hex + "\r\n" << "BRAVOMELOGRANO" << true << withoutProc;
+            row("a byte-order mark") << "\xEF\xBB\xBF" + kStandardStore << "BRAVOMELOGRANO" << false << withoutProc;
+            row("the key in other sections too")
+                << "[General]\nValore=00\n[Altro]\nValore=01\n[Accesso]\nAltro=\"a;b\"\nValore=" + hex
+                       + "\n[Dopo]\nValore=02\n" << "BRAVOMELOGRANO" << true << withoutProc;
+            row("blanks and comments") << "; commento\n[ Accesso ]\n  Valore =  " + hex + "  ; nota\n"
+                                                 << "BRAVOMELOGRANO" << true << withoutProc;
+            row("the key twice") << "[Accesso]\nValore=00\nValore=" + hex + "\n" << "BRAVOMELOGRANO" << true << withoutProc;
+            row("the key outside the section") << QByteArray("Valore=" + hex + "\n") << "" << true << withoutProc;
+            row("64 KiB") << paddedTo(kStandardStore, 64 * 1024) << "BRAVOMELOGRANO" << true << withoutProc;
+            row("the value in quotes") << "[Accesso]\nValore=\"" + hex + "\"\n" << "BRAVOMELOGRANO" << true << withoutProc;
+            row("escapes in the section and the key") << "[%41ccesso]\nV%61lore=" + hex + "\n"
+                                                                << "BRAVOMELOGRANO" << true << withoutProc;
+            row("the value as @String()") << "[Accesso]\nValore=@String(" + hex + ")\n" << "BRAVOMELOGRANO"
+                                                    << true << withoutProc;
+            row("a backslash continues the line") << QByteArray("[Accesso]\nValore=3E55477FF678\\\n5ABAA34419E10AA4\n")
+                                                            << "BRAVOMELOGRANO" << true << withoutProc;
+            row("a comment in the section's name") << "[Accesso;x]\nValore=" + hex + "\n" << "BRAVOMELOGRANO"
+                                                             << false << withoutProc;
+            row("a comma after the value") << "[Accesso]\nValore=" + hex + ",\n" << "" << true << withoutProc;
+            row("a section below the section") << "[Accesso]\nValore=" + hex + "\n[Accesso/Sotto]\nValore=00\n"
+                                                         << "" << true << withoutProc;
+        }
         // clang-format on
     }
     void storeReadAsQSettingsReadsIt()
@@ -579,7 +589,10 @@ private slots:
         QFETCH(QByteArray, store);
         QFETCH(QString, password);
         QFETCH(bool, rewritten);
+        QFETCH(bool, withoutProc);
         ProgramFolder folder;
+        if (withoutProc)
+            DescriptorPath::setPrefixForTests("/nonexistent/proc/self/fd/");
         writeFile(folder.path("unins000.dll"), store);
         QCOMPARE(readByQSettings(folder.path("unins000.dll")), password);
         QCOMPARE(readByTheStore(), password);
@@ -587,6 +600,50 @@ private slots:
             QVERIFY(PasswordStore::write(QStringLiteral("NUOVA123")));
             QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA123"));
         }
+    }
+
+    // Without /proc (a minimal container), the right password is right, at
+    // the login and in the change, which then writes the store and leaves
+    // nothing behind in the temporary folder.
+    void loginAndChangeWithoutProc()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        QTemporaryDir temporary;
+        const TestSupport::TemporaryFolderAt temporaryFolder(temporary.path());
+        DescriptorPath::setPrefixForTests("/nonexistent/proc/self/fd/");
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChanged);
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("nuova"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(onlyVisible(), frmAvvio);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("unins000.dll")});
+        QVERIFY(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // The same in a system that has no /proc at all: this program's own
+    // tests of the store, run again where /proc is not mounted (the
+    // administrator only, in a mount namespace of their own).
+    void storeInASystemWithoutProc()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("only the system's administrator runs a program without /proc");
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("unshare"),
+                {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("sh"),
+                 QStringLiteral("-c"), QStringLiteral("umount -l /proc && exec \"$0\" \"$@\""),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("login"),
+                 QStringLiteral("storeReadAsQSettingsReadsIt"), QStringLiteral("loginAndChangeWithoutProc")});
+        QVERIFY(p.waitForFinished(120000));
+        const QByteArray output = p.readAll();
+        if (p.exitCode() != 0 && output.contains("umount"))
+            QSKIP("this system mounts no namespace of its own");
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, output.constData());
     }
 
     // Stores edited at random, a few characters at a time, with the
