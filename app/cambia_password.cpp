@@ -135,8 +135,9 @@ void TfrmCambiaPassword::editsChange()
 void TfrmCambiaPassword::cmdOKClick()
 {
     QString stored;
+    QByteArray storeBytes;
     try {
-        stored = PasswordStore::read();
+        stored = PasswordStore::read(&storeBytes);
     } catch (...) {
         Messages::plain(this, kFailure);
         return;
@@ -164,7 +165,7 @@ void TfrmCambiaPassword::cmdOKClick()
         return;
     }
     bool lackedRoom = false;
-    if (!PasswordStore::write(newPassword, &lackedRoom)) {
+    if (!PasswordStore::change(storeBytes, newPassword, &lackedRoom)) {
         Messages::plain(this, lackedRoom ? kDiskFull : kFailure);
         return;
     }

@@ -7,6 +7,7 @@
 #include "base/file_lock.h"
 #include "base/leftovers.h"
 #include "base/program.h"
+#include "base/test_seams.h"
 #include "base/whole_file.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,13 +53,15 @@ QString iniValue(const QByteArray& text, const QString& key)
 }
 }
 
-QString read()
+QString read(QByteArray* bytes)
 {
     // Read from the one descriptor that was checked: a plain file, no link,
     // no FIFO, of a store's size. A missing store reads as empty.
     QByteArray text;
     if (!WholeFile::read(fileName(), text, kMostBytes) && errno != ENOENT)
         throw TCrypt::ConversionError("store unreadable");
+    if (bytes)
+        *bytes = text;
     return TCrypt::Desencripta(iniValue(text, kSection + QLatin1Char('/') + kKey));
 }
 
@@ -179,11 +183,8 @@ private:
 // later reads of that file from its cache. So it edits a copy in a folder of
 // the program's own; the copy's bytes are checked through another that
 // QSettings reads afresh. The folder is gone when this returns.
-bool edited(const QString& path, const QString& key, const QString& value, QByteArray& after)
+bool edited(const QString& path, const QByteArray& before, const QString& key, const QString& value, QByteArray& after)
 {
-    QByteArray before;
-    if (!WholeFile::read(path, before, kMostBytes) && errno != ENOENT)
-        return false;
     const ScratchFolder scratch(path);
     QString original, draft, copy;
     if (!scratch.put(kCopies[0], before, original) || !scratch.put(kCopies[1], before, draft))
@@ -209,18 +210,52 @@ bool edited(const QString& path, const QString& key, const QString& value, QByte
             return false;
     return true;
 }
-}
 
-bool writeTo(const QString& path, const QString& password, bool* lackedRoom)
+std::function<void()>& beforeChangeCommits()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+const TestSeams::Reset resetHook([] { beforeChangeCommits() = nullptr; });
+
+// The store at the path with the new password, made from `earlier` where
+// given: then only over a store that still holds those bytes.
+bool replace(const QString& path, const QByteArray* earlier, const QString& password, bool* lackedRoom)
 {
     // The edit folder is removed before the store is replaced, so that the
     // folder's sync after the replacement keeps both on the disk.
     if (lackedRoom)
         *lackedRoom = false;
+    QByteArray before;
+    if (earlier)
+        before = *earlier;
+    else if (!WholeFile::read(path, before, kMostBytes) && errno != ENOENT)
+        return false;
     QByteArray after;
-    return edited(path, kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed(), after)
-           && WholeFile::replace(path, after, WholeFileWriter::NoFallback, lackedRoom);
+    if (!edited(path, before, kSection + QLatin1Char('/') + kKey, TCrypt::Encripta(password).trimmed(), after))
+        return false;
+    if (earlier && beforeChangeCommits())
+        beforeChangeCommits()();
+    WholeFileWriter writer(path);
+    const bool replaced =
+        writer.open() && (!earlier || writer.earlierHolds(*earlier)) && writer.write(after) && writer.commit();
+    if (lackedRoom)
+        *lackedRoom = writer.lackedRoom();
+    return replaced;
+}
+}
+
+bool writeTo(const QString& path, const QString& password, bool* lackedRoom)
+{
+    return replace(path, nullptr, password, lackedRoom);
 }
 
 bool write(const QString& password, bool* lackedRoom) { return writeTo(fileName(), password, lackedRoom); }
+
+bool change(const QByteArray& read, const QString& password, bool* lackedRoom)
+{
+    return replace(fileName(), &read, password, lackedRoom);
+}
+
+void setBeforeChangeCommitsForTests(std::function<void()> hook) { beforeChangeCommits() = std::move(hook); }
 }

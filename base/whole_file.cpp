@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -107,6 +108,28 @@ bool WholeFileWriter::open()
     if (failed_)
         release();
     return !failed_;
+}
+
+bool WholeFileWriter::earlierHolds(const QByteArray& bytes) const
+{
+    if (failed_)
+        return false;
+    if (held_ < 0)
+        return bytes.isEmpty();
+    // One byte more than expected tells a longer file.
+    QByteArray found(bytes.size() + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < found.size()) {
+        const ssize_t n = ::pread(held_, found.data() + got, size_t(found.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got == bytes.size() && std::equal(bytes.cbegin(), bytes.cend(), found.cbegin());
 }
 
 WholeFileWriter::Earlier WholeFileWriter::holdEarlier(struct stat& st)

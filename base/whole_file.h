@@ -48,6 +48,11 @@ public:
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     bool open();
+    // Once open: whether the earlier file holds exactly these bytes (where
+    // there is none, whether they are empty). A writer that rewrites what it
+    // read earlier asks this first: another writer may have replaced it
+    // since, and its write would go over that one unseen.
+    bool earlierHolds(const QByteArray& bytes) const;
     // False once any write has failed; the writes after it do nothing.
     bool write(const QByteArray& bytes);
     // False leaves the earlier file as it was, but where the new file has

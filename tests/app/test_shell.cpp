@@ -849,6 +849,44 @@ private slots:
         QCOMPARE(QDir(folder.path(QStringLiteral(".unins000.aB3xYz"))).entryList(QDir::Files).size(), 2);
     }
 
+    // Two changes that overlap: the other one commits between this one's
+    // reading of the store and its commit. This one fails with its message,
+    // the store keeps the other's password, and that one logs in.
+    void passwordChangesThatOverlap_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("through a draft") << false;
+        QTest::newRow("another user's store, in place") << true;
+        // clang-format on
+    }
+    void passwordChangesThatOverlap()
+    {
+        QFETCH(bool, inPlace);
+        ProgramFolder folder;
+        folder.installStore();
+        const QString store = folder.path("unins000.dll");
+        if (inPlace) {
+            if (TestSupport::permissionsApply() || ::chown(QFile::encodeName(store).constData(), 65533, 65533) != 0)
+                QSKIP("only the system's administrator makes a file of another user's");
+            Faults::refuseChown(true);
+        }
+        std::atomic<bool> otherChanged{false};
+        PasswordStore::setBeforeChangeCommitsForTests(
+            [&] { otherChanged = PasswordStore::writeTo(store, QStringLiteral("ALTRA")); });
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QVERIFY(otherChanged);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChangeError);
+        QCOMPARE(onlyVisible(), frmCambiaPassword);
+        QCOMPARE(PasswordStore::read(), QStringLiteral("ALTRA"));
+        frmCambiaPassword->close();
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("altra"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
     // Another user's store, written in place: where no disk has room for
     // its earlier bytes, the change says so and the store stays.
     void passwordChangeWithoutRoomForTheEarlierStore()
