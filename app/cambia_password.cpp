@@ -4,6 +4,7 @@
 #include "app/password.h"
 #include "app/password_store.h"
 #include "app/windows.h"
+#include "base/busy_wait.h"
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/pictures.h"
@@ -164,8 +165,11 @@ void TfrmCambiaPassword::cmdOKClick()
         txtPasswordNew->setFocus();
         return;
     }
+    // The store may be held by another workstation's change for a while.
     bool lackedRoom = false;
-    if (!PasswordStore::change(storeBytes, newPassword, &lackedRoom)) {
+    bool changed = false;
+    BusyWait::run(this, [&] { changed = PasswordStore::change(storeBytes, newPassword, &lackedRoom); });
+    if (!changed) {
         Messages::plain(this, lackedRoom ? kDiskFull : kFailure);
         return;
     }

@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -885,6 +886,42 @@ private slots:
         QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("altra"));
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
         QCOMPARE(onlyVisible(), frmAvvio);
+    }
+
+    // A change that waits for the store while another workstation writes it
+    // shows the wait: the busy cursor, its controls disabled, the window
+    // still taking events; Escape and "OK" meanwhile do nothing. Once the
+    // other lets go, the change goes through.
+    void passwordChangeWaitsVisibly()
+    {
+        ProgramFolder folder;
+        folder.installStore();
+        int held = ::open(QFile::encodeName(folder.path("unins000.dll")).constData(), O_RDWR | O_CLOEXEC);
+        const auto release = qScopeGuard([&held] {
+            if (held >= 0)
+                ::close(held);
+        });
+        QVERIFY(held >= 0 && FileLock::exclusive(held, 0));
+        typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
+        bool busy = false;
+        bool disabled = false;
+        QTimer::singleShot(500, frmCambiaPassword, [&] {
+            busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            disabled = !frmCambiaPassword->cmdOK->isEnabled() && !frmCambiaPassword->txtPasswordOld->isEnabled();
+            QTest::keyClick(frmCambiaPassword, Qt::Key_Escape);
+            QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+            ::close(held);  // the other workstation is done
+            held = -1;
+        });
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QVERIFY(busy);
+        QVERIFY(disabled);
+        QCOMPARE(Messages::shown().size(), 1);
+        QCOMPARE(Messages::shown()[0].text, kChanged);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(onlyVisible(), frmPassword);
+        QVERIFY(frmCambiaPassword->isEnabled());
+        QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA"));
     }
 
     // Another user's store, written in place: where no disk has room for
