@@ -631,20 +631,30 @@ private slots:
     // administrator only, in a mount namespace of their own).
     void storeInASystemWithoutProc()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer needs /proc for itself");
+#endif
         if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
             QSKIP("only the system's administrator runs a program without /proc");
+        const QStringList withoutProc{QStringLiteral("-m"),
+                                      QStringLiteral("--propagation"),
+                                      QStringLiteral("private"),
+                                      QStringLiteral("sh"),
+                                      QStringLiteral("-c"),
+                                      QStringLiteral("umount -l /proc && exec \"$0\" \"$@\"")};
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), withoutProc + QStringList{QStringLiteral("true")});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("this system gives no mount namespace of its own");
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("unshare"),
-                {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("sh"),
-                 QStringLiteral("-c"), QStringLiteral("umount -l /proc && exec \"$0\" \"$@\""),
-                 QCoreApplication::applicationFilePath(), QStringLiteral("login"),
-                 QStringLiteral("storeReadAsQSettingsReadsIt"), QStringLiteral("loginAndChangeWithoutProc")});
+                withoutProc
+                    + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("login"),
+                                  QStringLiteral("storeReadAsQSettingsReadsIt"),
+                                  QStringLiteral("loginAndChangeWithoutProc")});
         QVERIFY(p.waitForFinished(120000));
-        const QByteArray output = p.readAll();
-        if (p.exitCode() != 0 && output.contains("umount"))
-            QSKIP("this system mounts no namespace of its own");
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, output.constData());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
     }
 
     // Stores edited at random, a few characters at a time, with the
