@@ -94,7 +94,8 @@ void run(QWidget* window, const std::function<void()>& work)
             } catch (...) {
                 done.set_exception(std::current_exception());
             }
-            QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
         });
     } catch (const std::system_error&) {
         work();
