@@ -37,15 +37,19 @@ QString of(const QWidget* control)
     return QString();
 }
 
-void set(QWidget* control, const QString& text)
+void set(QWidget* control, const QString& text, Shown shown)
 {
     const ProgramWrite own;
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->setText(text);
+        if (shown == Shown::Start)
+            e->home(false);
     } else if (auto* l = qobject_cast<QLabel*>(control)) {
         l->setText(text);
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {
         c->setCurrentText(text);
+        if (c->lineEdit() && shown == Shown::Start)
+            c->lineEdit()->home(false);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         p->setPlainText(text);
     } else if (auto* t = qobject_cast<QTextEdit*>(control)) {

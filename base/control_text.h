@@ -7,9 +7,12 @@ class QWidget;
 // memo): how records, prints and pickers read and write the controls by name.
 namespace ControlText {
 QString of(const QWidget* control);  // empty for a control that holds no text
+// Which end of a text longer than its edit shows: the start, as a stored
+// record shows; or the end, where it is what matters (a file's path).
+enum class Shown { Start, End };
 // An edit holds all of the text, whatever its typing limit, with the caret
-// at its end. The write is the program's own (ProgramWrite).
-void set(QWidget* control, const QString& text);
+// at the end that shows. The write is the program's own (ProgramWrite).
+void set(QWidget* control, const QString& text, Shown shown = Shown::Start);
 
 // While one lives, what is written into the controls is the program's own (a
 // record read from the archive, a picker's choice, a default): no field's

@@ -42,6 +42,34 @@ bool toNumber(const QString& text, double& value)
     value = c.toDouble(&ok);
     return ok && std::isfinite(value);
 }
+
+// The number of a general form with an exponent ("-9.87654321098765e+17"),
+// written out in full ("-987654321098765000").
+QString withoutExponent(const QString& general)
+{
+    const qsizetype e = general.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return general;
+    QString mantissa = general.left(e);
+    const int exponent = general.mid(e + 1).toInt();
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative)
+        mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    qsizetype whole = (point < 0 ? mantissa.size() : point) + exponent;  // digits before the point
+    if (whole <= 0) {
+        digits.prepend(QString(-whole, QLatin1Char('0')));
+        whole = 0;
+    } else if (whole > digits.size()) {
+        digits.append(QString(whole - digits.size(), QLatin1Char('0')));
+    }
+    QString written = whole == 0 ? QStringLiteral("0") : digits.left(whole);
+    if (whole < digits.size())
+        written += QLatin1Char('.') + digits.mid(whole);
+    return negative ? QLatin1Char('-') + written : written;
+}
 }
 
 namespace MoneyRule {
@@ -52,8 +80,9 @@ QString apply(const QString& text)
     double x = 0;
     if (TextRules::isBlank(text) || !toNumber(text, x))
         return zero;
-    // The shortest general form, at most 15 significant digits.
-    QString s = QString::number(Rounder(x, 4), 'g', 15);
+    // The shortest general form, at most 15 significant digits, written out
+    // in full: an amount never shows an exponent.
+    QString s = withoutExponent(QString::number(Rounder(x, 4), 'g', 15));
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     s.replace(QLatin1Char('.'), Regional::decimalSeparator());

@@ -8,6 +8,7 @@ double Rounder(double x, int d);
 // The amounts of a worker card: the text a money edit shows once left.
 namespace MoneyRule {
 // Rounded to four decimals, in the shortest form with a decimal comma and at
-// least two decimals; "0,00" for a blank text or one that is no number.
+// least two decimals, never with an exponent; "0,00" for a blank text or
+// one that is no number.
 QString apply(const QString& text);
 }

@@ -5,14 +5,23 @@
 #include "base/textrules.h"
 #include "common/records/fixed_text.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
+#include <utility>
 
 namespace InputGuard {
 
@@ -108,28 +117,59 @@ char32_t characterAt(const QString& s, qsizetype i, qsizetype& width)
 }
 
 // What entered loses the characters that the record cannot keep and those
-// that the keys refuse; gives the first that the record cannot keep (0: none).
-char32_t dropRefused(Change& c, Rule::Keys keys)
+// that the keys refuse.
+struct Dropped {
+    bool any = false;
+    char32_t unkept = 0;  // the first that the record cannot keep (0: none)
+};
+
+// Takes out the characters of what entered from `from` on, `n` of them,
+// the caret following.
+void removeEntered(Change& c, qsizetype from, qsizetype n)
 {
-    char32_t unkept = 0;
-    QString kept;
-    const qsizetype at = c.left.size();
-    int cursor = c.cursor;
+    const qsizetype start = c.left.size() + from;
+    if (c.cursor > start)
+        c.cursor -= int(std::min<qsizetype>(n, c.cursor - start));
+    c.entered.remove(from, n);
+}
+
+Dropped dropRefused(Change& c, Rule::Keys keys)
+{
+    Dropped dropped;
     for (qsizetype i = 0; i < c.entered.size();) {
         qsizetype width = 1;
         const char32_t code = characterAt(c.entered, i, width);
         const bool keepsIt = FixedText::keeps(code);
-        if (keepsIt && accepts(c.entered.at(i), keys))
-            kept += c.entered.mid(i, width);
-        else if (at + i < c.cursor)
-            cursor -= int(std::min<qsizetype>(width, c.cursor - at - i));
-        if (!keepsIt && unkept == 0)
-            unkept = code;
-        i += width;
+        if (keepsIt && accepts(c.entered.at(i), keys)) {
+            i += width;
+            continue;
+        }
+        removeEntered(c, i, width);
+        dropped.any = true;
+        if (!keepsIt && dropped.unkept == 0)
+            dropped.unkept = code;
     }
-    c.entered = kept;
-    c.cursor = cursor;
-    return unkept;
+    return dropped;
+}
+
+// The blanks that came in around a refused character and now stand at
+// either end of the field go with it: a save would drop them (FixedText),
+// and the field shows what a save keeps.
+void dropBlanksAtTheEnds(Change& c)
+{
+    const auto blank = [](QChar ch) { return ch.unicode() <= 32; };
+    if (c.left.isEmpty()) {
+        qsizetype n = 0;
+        while (n < c.entered.size() && blank(c.entered.at(n)))
+            ++n;
+        removeEntered(c, 0, n);
+    }
+    if (c.right.isEmpty()) {
+        qsizetype n = 0;
+        while (n < c.entered.size() && blank(c.entered.at(c.entered.size() - 1 - n)))
+            ++n;
+        removeEntered(c, c.entered.size() - n, n);
+    }
 }
 
 // The length of the text as a key release leaves it: trimmed for a code.
@@ -183,6 +223,22 @@ void tellRefused(QWidget* field, char32_t c)
     QCoreApplication::sendEvent(field->window(), &why);
 }
 
+// The last refusal of the window is over: an edit was taken whole, or the
+// focus left a field.
+void tellRefusalOver(QWidget* field)
+{
+    Refused over{QString()};
+    QCoreApplication::sendEvent(field->window(), &over);
+}
+
+// What the rule keeps of an edit that it changed: the field's text before
+// the edit, and after it with the caret.
+struct Settled {
+    QString before;
+    QString text;
+    int cursor = 0;
+};
+
 class Guard : public QValidator {
 public:
     Guard(QLineEdit* edit, const Rule& rule) : QValidator(edit), edit_(edit), before_(edit->text()), rule_(rule)
@@ -194,7 +250,17 @@ public:
             if (ControlText::programWriting())
                 written_ = text.size();
         });
+        connect(edit, &QLineEdit::selectionChanged, this, [this] {
+            wholeSelected_ = edit_->hasSelectedText() && edit_->selectedText().size() == edit_->text().size();
+        });
         edit->setValidator(this);
+        // An editable combo box hands its keys to the edit past the edit's
+        // own filters.
+        auto* combo = qobject_cast<QComboBox*>(edit->parentWidget());
+        if (combo && combo->lineEdit() == edit) {
+            combo_ = combo;
+            combo->installEventFilter(this);
+        }
         edit->installEventFilter(this);
     }
 
@@ -217,46 +283,182 @@ public:
     {
         // An undo (the redo that it leaves tells it from an edit) goes back
         // to what the field held.
-        if (text == before_ || ControlText::programWriting() || edit_->isRedoAvailable())
+        if (text == before_ || ControlText::programWriting() || enteringSettled_ || edit_->isRedoAvailable())
             return Acceptable;
         QString settled = before_;
         int at = clamp(cursor, before_.size());
+        bool refused = false;
         if (!programOnly_)
-            settle(text, cursor, settled, at);
+            refused = settle(text, cursor, settled, at, true);
         if (settled == text) {
             cursor = at;
+            // Taken whole: a refusal told before is over; not so for the
+            // text that a refusal left, which Qt validates once more.
+            if (!refused && text != rewritten_)
+                tellRefusalOver(edit_);
+            rewritten_.clear();
             return Acceptable;
         }
         altered_ = true;
+        if (edit_->isUndoAvailable()) {
+            // An edit that the undo history holds (typed, pasted, dropped):
+            // Qt takes it back and keeps the history whole. What the rule
+            // keeps of it enters once Qt is done, as an edit of its own.
+            if (settled != before_ && delivering_ > 0)
+                settled_ = Settled{before_, settled, at};
+            if (settled == before_ || delivering_ > 0)
+                return Invalid;
+        }
+        // Set whole (a tool, or the program around set()), or an edit that
+        // came some other way: the rule's text takes its place.
         warnIfWrittenAround();
-        // Nothing new: Qt takes the change back and keeps the undo history
-        // (a text set whole has none, and is put back here).
-        if (settled == before_ && edit_->isUndoAvailable())
-            return Invalid;
         text = settled;
         cursor = at;
+        rewritten_ = settled;
         return Acceptable;
     }
 
 protected:
-    // Text dragged from another field and moved here leaves that field: where
-    // the rule kept only part of it, or none, the drop is a copy, so that
-    // what the rule refused stays where it was.
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Drop || dropping_)
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod: return deliver(watched, event);
+        case QEvent::MouseButtonRelease:  // the middle button pastes
+            return isPaste(event) && deliver(watched, event);
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (watched != edit_)
+                return false;
+            answerDrag(static_cast<QDragMoveEvent*>(event));
+            return true;
+        case QEvent::Drop:
+            if (watched != edit_)
+                return false;
+            drop(static_cast<QDropEvent*>(event));
+            return true;
+        case QEvent::ContextMenu: return watched == edit_ && contextMenu(static_cast<QContextMenuEvent*>(event));
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                tellRefusalOver(edit_);
             return false;
-        auto* drop = static_cast<QDropEvent*>(event);
-        altered_ = false;
-        dropping_ = true;
-        QCoreApplication::sendEvent(edit_, drop);
-        dropping_ = false;
-        if (altered_ && drop->dropAction() == Qt::MoveAction)
-            drop->setDropAction(Qt::CopyAction);
-        return true;
+        }
+        default: return false;
+        }
     }
 
 private:
+    // The edit (or its combo box) takes the event now, as it would once
+    // this filter, its first, let it through; what the rule kept of an
+    // edit that it brought then enters.
+    bool deliver(QObject* watched, QEvent* event)
+    {
+        const bool paste = isPaste(event);
+        ++delivering_;
+        if (watched == combo_)
+            combo_->event(event);
+        else
+            edit_->event(event);
+        --delivering_;
+        enterSettled(paste);
+        return true;
+    }
+
+    // A paste by the keys or the middle button: one step of its own in the
+    // undo history.
+    static bool isPaste(const QEvent* event)
+    {
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Paste);
+        return event->type() == QEvent::MouseButtonRelease
+               && static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    }
+
+    // What the rule kept of an edit that Qt took back enters as an edit of
+    // the user's, in its place in the undo history; a paste closes its step.
+    void enterSettled(bool paste)
+    {
+        if (!settled_)
+            return;
+        const Settled s = *std::exchange(settled_, std::nullopt);
+        if (edit_->text() != s.before)
+            return;
+        const Change c = changeOf(s.text, s.cursor, s.before);
+        const qsizetype replaced = s.before.size() - c.left.size() - c.right.size();
+        enteringSettled_ = true;
+        if (replaced > 0)
+            edit_->setSelection(int(c.left.size()), int(replaced));
+        else
+            edit_->setCursorPosition(int(c.left.size()));
+        edit_->insert(c.entered);
+        enteringSettled_ = false;
+        // A move of the caret closes the step, as the end of a paste does.
+        if (paste)
+            edit_->setCursorPosition(s.cursor > 0 ? s.cursor - 1 : std::min(1, int(s.text.size())));
+        edit_->setCursorPosition(s.cursor);
+    }
+
+    // Whether the rule takes whole the text dragged over the edit, dropped
+    // where the drag stands. The edit's own text, dragged within it, is.
+    bool takesWhole(const QDropEvent* drag) const
+    {
+        if (drag->source() == edit_ || !drag->mimeData()->hasText() || programOnly_)
+            return true;
+        const QString dropped = drag->mimeData()->text();
+        const int at = clamp(edit_->cursorPositionAt(drag->position().toPoint()), before_.size());
+        const QString text = before_.left(at) + dropped + before_.mid(at);
+        QString settled;
+        int cursor = 0;
+        settle(text, int(at + dropped.size()), settled, cursor, false);
+        return settled == text;
+    }
+
+    // Text dragged from elsewhere that the rule would keep only in part, or
+    // not at all, is taken as a copy, so that what the rule refuses stays
+    // where it was; where the source offers no copy, it is not taken.
+    void answerDrag(QDragMoveEvent* drag)
+    {
+        edit_->event(drag);
+        if (!drag->isAccepted() || takesWhole(drag))
+            return;
+        if (drag->possibleActions() & Qt::CopyAction)
+            drag->setDropAction(Qt::CopyAction);
+        else
+            drag->ignore();
+    }
+
+    void drop(QDropEvent* drop)
+    {
+        if (!takesWhole(drop) && !(drop->possibleActions() & Qt::CopyAction)) {
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            return;
+        }
+        altered_ = false;
+        deliver(edit_, drop);
+        if (altered_ && drop->dropAction() == Qt::MoveAction)
+            drop->setDropAction(Qt::CopyAction);
+    }
+
+    // The edit's own menu, its Paste through the rule as Ctrl+V is.
+    bool contextMenu(QContextMenuEvent* event)
+    {
+        QMenu* menu = edit_->createStandardContextMenu();
+        for (QAction* action : menu->actions())
+            if (QObject::disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste)
+                || QObject::disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste())))
+                connect(action, &QAction::triggered, this, [this] {
+                    ++delivering_;
+                    edit_->paste();
+                    --delivering_;
+                    enterSettled(true);
+                });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        return true;
+    }
+
     // A text set whole (no undo history: not typed, pasted or dropped) that
     // the rule refuses or rewrites, and that neither the program's set() nor
     // an assistive tool wrote, is the program's all the same, written around
@@ -270,28 +472,53 @@ private:
                 qPrintable(edit_->objectName()));
     }
 
-    void settle(const QString& text, int cursor, QString& settled, int& at) const
+    // What the rule keeps of the text; `tell`: a refusal beeps and says
+    // why. Returns whether a character was refused.
+    bool settle(const QString& text, int cursor, QString& settled, int& at, bool tell) const
     {
         Change c = changeOf(text, cursor, before_);
-        if (const char32_t unkept = dropRefused(c, rule_.keys))
-            tellRefused(edit_, unkept);
+        const qsizetype brought = c.entered.size();
+        const Dropped dropped = dropRefused(c, rule_.keys);
+        if (dropped.unkept != 0 && tell)
+            tellRefused(edit_, dropped.unkept);
+        if (dropped.any) {
+            dropBlanksAtTheEnds(c);
+            // An edit (not a text set whole) that brings nothing that the
+            // field takes changes nothing, as a refused key does not.
+            if (brought > 0 && c.entered.isEmpty() && edit_->isUndoAvailable()) {
+                settled = before_;
+                at = clamp(c.left.size(), before_.size());
+                return true;
+            }
+        }
         if (rule_.typingLimit > 0) {
-            // A longer text that the program wrote may be edited within its length.
-            const qsizetype allowed = std::max<qsizetype>({rule_.typingLimit, written_, before_.size()});
+            // A longer text that the program wrote may be edited within its
+            // length, until the user empties the field or replaces all of it.
+            const bool all = (c.left.isEmpty() && c.right.isEmpty()) || wholeSelected_;
+            if (all && tell)
+                written_ = 0;
+            const qsizetype allowed =
+                all ? rule_.typingLimit : std::max<qsizetype>({rule_.typingLimit, written_, before_.size()});
             cutAt(c, allowed, rule_.release);
         }
         settled = c.left + c.entered + c.right;
         at = c.cursor;
         asReleased(settled, at, rule_.release);
+        return dropped.any;
     }
 
     QLineEdit* edit_;
+    QComboBox* combo_ = nullptr;
     QString before_;
-    qsizetype written_ = 0;
+    mutable qsizetype written_ = 0;
     Rule rule_;
     bool programOnly_ = false;
+    bool wholeSelected_ = false;
+    int delivering_ = 0;                      // an event that may bring text is being delivered
+    mutable std::optional<Settled> settled_;  // to enter once it is
+    bool enteringSettled_ = false;
+    mutable QString rewritten_;     // the text that validate() last put in place of an edit
     mutable bool altered_ = false;  // the rule changed what entered
-    bool dropping_ = false;
 };
 }
 

@@ -17,10 +17,16 @@ class QWidget;
 // it is, and so does an undo, back to what the field held.
 //
 // What enters loses first the characters that the record cannot keep (see
-// FixedText::keeps) and those that the keys refuse; then the text is trimmed
-// and upper-cased as the rule says; then what entered is cut at the typing
-// limit, a character never in half. A change that leaves nothing new is
-// taken back by Qt, so the field's undo history stays whole.
+// FixedText::keeps) and those that the keys refuse, with the blanks around
+// them that would stand at either end of the field (a save drops those);
+// then the text is trimmed and upper-cased as the rule says; then what
+// entered is cut at the typing limit, a character never in half. An edit
+// that the rule changes is taken back by Qt, and what the rule keeps of it
+// enters in its place, so that the field's undo history stays whole and a
+// paste stays one step of it. Text dragged here that the rule would not
+// take whole is taken as a copy, never moved.
+//
+// The guard's event filter must be the edit's first (see KeyHandler::inputRule).
 namespace InputGuard {
 // Whether a character may enter a field whose keys are `keys`.
 bool accepts(QChar c, KeyHandler::InputRule::Keys keys);
@@ -37,5 +43,7 @@ void programOnly(QLineEdit* edit);
 QString refusal(char32_t c);
 // The guarded fields of the window tell `tell` why they refuse a character
 // that the record cannot keep (an editor's status line); every refusal beeps.
+// The refusal is over with the next edit that a field takes whole, or as the
+// focus leaves a field: `tell` then gets an empty text.
 void onRefusal(QWidget* window, std::function<void(const QString& why)> tell);
 }

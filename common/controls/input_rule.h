@@ -1,9 +1,10 @@
 #pragma once
 
 namespace KeyHandler {
-// What a field accepts while it is typed into. Which keys pass: any key, or
-// only digits (money fields also the comma) with Backspace, Delete, Left,
-// Right, Return, the focus keys, Escape, undo and redo. A code field is
+// What a field accepts while it is typed into. Which characters its keys
+// type: any, or only digits (money fields also the comma); every key that
+// edits, moves, selects or uses the clipboard in a text field works in
+// every field, and a paste obeys the rule as all that enters. A code field is
 // trimmed and its letters a to z upper-cased, or only trimmed, as text
 // enters it and after each key release. An editable combo box takes the
 // rule on its edit. Text that enters otherwise (pasted, dropped, set by an

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QVariant>
@@ -112,25 +113,67 @@ void returnChain(const QList<QWidget*>& chain, bool cycle)
 }
 
 namespace {
+// The keys with which any text field edits, moves the caret, selects and
+// uses the clipboard, bound as the platform binds them.
+const QKeySequence::StandardKey kEditingKeys[] = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::Cut,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::SelectAll,
+    QKeySequence::Deselect,
+    QKeySequence::Delete,
+    QKeySequence::Backspace,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
+};
+
+bool isEditingKey(const QKeyEvent* e)
+{
+    return std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
+                       [e](QKeySequence::StandardKey key) { return e->matches(key); });
+}
+
+// Whether the key types its text into a line edit: a printable character,
+// not held with Ctrl as a shortcut is (Ctrl with Alt is AltGr on some
+// keyboards), and not one of the editing keys.
+bool typesText(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers shortcut = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    return !e->text().isEmpty() && e->text().at(0).isPrint() && shortcut != Qt::ControlModifier && !isEditingKey(e);
+}
+
+// Every key works as in any text field, but a character that the field's
+// keys refuse is not typed.
 bool passes(const QKeyEvent* e, InputRule::Keys keys)
 {
-    // Undo and redo work in every field, as in any text field.
-    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
+    if (!typesText(e))
         return true;
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape: return true;
-    default: break;
-    }
     const QString t = e->text();
-    return t.size() == 1 && InputGuard::accepts(t.at(0), keys);
+    return std::all_of(t.cbegin(), t.cend(), [keys](QChar c) { return InputGuard::accepts(c, keys); });
 }
 
 // Rewrites the edit's text after each key released in the watched widget
@@ -168,6 +211,8 @@ private:
 // field's undo history holds what the field shows.
 bool typeAsCapital(QWidget* receiver, const QKeyEvent* e)
 {
+    if (!typesText(e))
+        return false;
     const QString capitals = TextRules::upperAZ(e->text());
     if (capitals == e->text())
         return false;
@@ -187,6 +232,10 @@ void inputRule(QWidget* field, InputRule rule)
         edit = combo->lineEdit();
         watched << edit;
     }
+    // The guard's filter comes first, so that it sees each event last,
+    // right before the edit.
+    if (edit)
+        InputGuard::guard(edit, rule);
     for (QWidget* w : watched) {
         if (rule.keys != InputRule::AnyKey)
             onKeyPress(w, [keys = rule.keys](QKeyEvent* e) { return !passes(e, keys); });
@@ -195,8 +244,6 @@ void inputRule(QWidget* field, InputRule rule)
         if (rule.release != InputRule::Keep && edit)
             new ReleaseFilter(w, edit, rule.release);
     }
-    if (edit)
-        InputGuard::guard(edit, rule);
 }
 
 }

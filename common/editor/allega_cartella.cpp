@@ -234,7 +234,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         // A path that the record would keep with "?" in place of some of its
         // characters would lead nowhere once saved: the slot keeps its own.
         if (FixedText::keeps(r.fileName))
-            ControlText::set(txtFile[slot], r.fileName);
+            ControlText::set(txtFile[slot], r.fileName, ControlText::Shown::End);
         else
             Messages::warning(this, unkeptPath());
         break;
@@ -290,7 +290,8 @@ void TfrmAllegaCartella::open(QWidget* owner, const QString& token)
         return label ? TextRules::trim(label->text()) : QString();
     };
     for (int i = 0; i < kSlots; ++i) {
-        ControlText::set(dialog->txtFile[i], text(fileLabel(i)));
+        // A path shows its file's name.
+        ControlText::set(dialog->txtFile[i], text(fileLabel(i)), ControlText::Shown::End);
         ControlText::set(dialog->txtDesc[i], text(descLabel(i)));
     }
     dialog.exec();

@@ -156,7 +156,7 @@ void TfrmCalendario::btnImportaDataClick()
         return;  // not a token of the picker: the window stays open
     if (QWidget* owner = parentWidget()) {
         if (auto* edit = owner->findChild<QLineEdit*>(field))
-            ControlText::set(edit, Regional::dateToText(calAppuntamenti->selectedDate()));
+            ControlText::set(edit, Regional::dateToText(calAppuntamenti->selectedDate()), ControlText::Shown::End);
     }
     accept();
 }

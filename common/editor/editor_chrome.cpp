@@ -195,9 +195,21 @@ void EditorChrome::addStatusLine(const QString& designText)
     l->setContentsMargins(8, 4, 8, 4);
     panInfo_->setParent(info);
     panInfo_->setText(designText);
-    // A character that a field refuses, the line says why.
+    // A character that a field refuses, the line says why, until the
+    // refusal is over; then it shows again what it showed before.
     QLabel* pan = panInfo_;
-    InputGuard::onRefusal(form_, [pan](const QString& why) { pan->setText(why); });
+    InputGuard::onRefusal(form_, [pan, told = QString(), before = QString()](const QString& why) mutable {
+        if (!why.isEmpty()) {
+            if (pan->text() != told)
+                before = pan->text();
+            told = why;
+            pan->setText(why);
+        } else if (!told.isEmpty()) {
+            if (pan->text() == told)
+                pan->setText(before);
+            told.clear();
+        }
+    });
     l->addWidget(panInfo_);
     row->addStretch();
     row->addWidget(info, 1);

@@ -4,17 +4,25 @@
 #include "base/messages.h"
 #include "base/program.h"
 #include "common/editor/allega_cartella.h"
+#include "common/editor/record_cycle.h"
+#include "common/lists/list_search.h"
 #include "daily/turni.h"
+#include "daily/turni_record.h"
 #include "personnel/identifier_dialogs.h"
 #include "personnel/istruttori.h"
+#include "personnel/istruttori_record.h"
 #include "support/testsupport.h"
 #include "timetables/orari.h"
+#include "timetables/orari_record.h"
+#include "timetables/trova_orari.h"
 #include "weekly/settimanale.h"
+#include "weekly/settimanale_record.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 // Every field with an input rule keeps it however text enters it: typed key
@@ -89,13 +98,26 @@ QAction* menuAction(QMenu* menu, QKeySequence::StandardKey key)
     return nullptr;
 }
 
-// The context menu's action run on the edit, as a user chooses it.
+// The edit's context menu, as a right click opens it.
+std::unique_ptr<QMenu> contextMenu(QLineEdit* edit)
+{
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QCoreApplication::sendEvent(edit, &event);
+    const QList<QMenu*> menus = edit->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::unique_ptr<QMenu>(menus.isEmpty() ? nullptr : menus.last());
+}
+
+// The context menu's action run on the edit, as a user chooses it: the
+// menu closes, the action runs.
 void fromMenu(QLineEdit* edit, QKeySequence::StandardKey key)
 {
-    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu = contextMenu(edit);
+    QVERIFY(menu);
     QAction* action = menuAction(menu.get(), key);
     QVERIFY(action);
     QVERIFY(action->isEnabled());
+    menu->hide();
     action->trigger();
 }
 
@@ -128,9 +150,11 @@ void enter(QWidget* field, Way way, const QString& text)
         break;
     case MenuPaste: {
         QGuiApplication::clipboard()->setText(text);
-        const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu = contextMenu(edit);
+        QVERIFY(menu);
         QAction* paste = menuAction(menu.get(), QKeySequence::Paste);
         QVERIFY(paste || edit->isReadOnly());  // a read-only field's menu has none
+        menu->hide();
         if (paste && paste->isEnabled())
             paste->trigger();
         break;
@@ -149,7 +173,6 @@ struct FieldCase {
     QString input;    // what enters
     QString typed;    // the field's text once the input is typed; null: keys open a picker
     QString entered;  // once it entered any other way
-    bool ctrlVPasses;
 };
 
 // clang-format off
@@ -158,33 +181,33 @@ QList<FieldCase> fieldRules()
 {
     const QString date = QStringLiteral("01/01/2026");
     return {
-        {"frmMenuRegistro", "txtAnnoFatture", "", "../x", "", "", false},
-        {"frmMenuRegistro", "txtAnnoSet", "", "2o26", "226", "226", false},
-        {"frmIstruttori", "txtIva", "", "IT 0123-45", "012345", "012345", false},
-        {"frmIstruttori", "txtCarta", "", "4111 1111-1111 1111", "4111111111111111", "4111111111111111", false},
-        {"frmIstruttori", "txtPreavviso", "", "3 g", "3", "3", false},
-        {"frmIstruttori", "txtTotale", "", "€ 1.250,50", "1250,50", "1250,50", false},
-        {"frmIstruttori", "txtRata", "", "-12,5 euro", "12,5", "12,5", false},
+        {"frmMenuRegistro", "txtAnnoFatture", "", "../x", "", ""},
+        {"frmMenuRegistro", "txtAnnoSet", "", "2o26", "226", "226"},
+        {"frmIstruttori", "txtIva", "", "IT 0123-45", "012345", "012345"},
+        {"frmIstruttori", "txtCarta", "", "4111 1111-1111 1111", "4111111111111111", "4111111111111111"},
+        {"frmIstruttori", "txtPreavviso", "", "3 g", "3", "3"},
+        {"frmIstruttori", "txtTotale", "", "€ 1.250,50", "1250,50", "1250,50"},
+        {"frmIstruttori", "txtRata", "", "-12,5 euro", "12,5", "12,5"},
         // A blank typed at either end never enters; one pasted inside the
         // text stays.
-        {"frmIstruttori", "txtCodFisc", "", " rss mrà ", "RSSMRà", "RSS MRà", true},
-        {"frmIstruttori", "txtSesso", "", "f", "F", "F", true},
-        {"frmIstruttori", "txtProvNasc", "", "rm", "RM", "RM", true},
-        {"frmIstruttori", "txtProvRes", "", "mi", "MI", "MI", true},
-        {"frmIstruttori", "txtIban", "", " it60 x054 ", "IT60X054", "IT60 X054", true},
-        {"frmIstruttori", "txtEmail", "", "  Anna@Posta.it ", "Anna@Posta.it", "Anna@Posta.it", true},
+        {"frmIstruttori", "txtCodFisc", "", " rss mrà ", "RSSMRà", "RSS MRà"},
+        {"frmIstruttori", "txtSesso", "", "f", "F", "F"},
+        {"frmIstruttori", "txtProvNasc", "", "rm", "RM", "RM"},
+        {"frmIstruttori", "txtProvRes", "", "mi", "MI", "MI"},
+        {"frmIstruttori", "txtIban", "", " it60 x054 ", "IT60X054", "IT60 X054"},
+        {"frmIstruttori", "txtEmail", "", "  Anna@Posta.it ", "Anna@Posta.it", "Anna@Posta.it"},
         // A free field keeps its maximum length.
-        {"frmOrari", "txtInizio01", "", "14:00 circa", "14:00", "14:00", true},
-        {"frmTurni", "txtData", date, "../x", QString(), date, false},
-        {"frmSettimanale", "txtDataInizio", date, "31/02/2026", QString(), date, false},
-        {"frmSettimanale", "txtDataFine", date, "", QString(), date, false},
-        {"frmPartitaIva", "txtPartitaIva", "", "IT 12345670587", "12345670587", "12345670587", false},
-        {"frmCodFisc", "txtCodFisc", "", " rssmra85t10a562s ", "RSSMRA85T10A562S", "RSSMRA85T10A562S", true},
-        {"frmCarta", "txtNumero", "", "4111 1111-1111 1111", "4111111111111111", "4111111111111111", false},
-        {"frmIban", "txtIban", "", " gb82 west ", "GB82WEST", "GB82 WEST", true},
+        {"frmOrari", "txtInizio01", "", "14:00 circa", "14:00", "14:00"},
+        {"frmTurni", "txtData", date, "../x", QString(), date},
+        {"frmSettimanale", "txtDataInizio", date, "31/02/2026", QString(), date},
+        {"frmSettimanale", "txtDataFine", date, "", QString(), date},
+        {"frmPartitaIva", "txtPartitaIva", "", "IT 12345670587", "12345670587", "12345670587"},
+        {"frmCodFisc", "txtCodFisc", "", " rssmra85t10a562s ", "RSSMRA85T10A562S", "RSSMRA85T10A562S"},
+        {"frmCarta", "txtNumero", "", "4111 1111-1111 1111", "4111111111111111", "4111111111111111"},
+        {"frmIban", "txtIban", "", " gb82 west ", "GB82WEST", "GB82 WEST"},
         // An attachment's path comes from the file chooser alone.
-        {"frmAllegaCartella", "txtFile01", "/doc/a.pdf", "../x", QString(), "/doc/a.pdf", false},
-        {"frmAllegaCartella", "txtFile03", "", "/etc/passwd", QString(), "", false},
+        {"frmAllegaCartella", "txtFile01", "/doc/a.pdf", "../x", QString(), "/doc/a.pdf"},
+        {"frmAllegaCartella", "txtFile03", "", "/etc/passwd", QString(), ""},
     };
 }
 
@@ -193,18 +216,18 @@ QList<FieldCase> fieldRules()
 QList<FieldCase> ruleBeforeLimit()
 {
     return {
-        {"frmIstruttori", "txtCodFisc", "", "  rssmra80a01h501u  ", "RSSMRA80A01H501U", "RSSMRA80A01H501U", true},
-        {"frmIstruttori", "txtSesso", "", " m", "M", "M", true},
-        {"frmIstruttori", "txtProvNasc", "", " rm ", "RM", "RM", true},
-        {"frmIstruttori", "txtIva", "", "IT01234567890", "01234567890", "01234567890", false},
-        {"frmIstruttori", "txtPreavviso", "", "1😀2", "12", "12", false},
-        {"frmMenuRegistro", "txtAnnoFatture", "", " 2027", "2027", "2027", false},
-        {"frmMenuRegistro", "txtAnnoSet", "", "2027 ", "2027", "2027", false},
-        {"frmIstruttori", "txtProvRes", "", "1😀", "1", "1", true},
-        {"frmIstruttori", "txtSesso", "", " fm", "F", "F", true},
-        {"frmPartitaIva", "txtPartitaIva", "", "IT 012345678901", "01234567890", "01234567890", false},
+        {"frmIstruttori", "txtCodFisc", "", "  rssmra80a01h501u  ", "RSSMRA80A01H501U", "RSSMRA80A01H501U"},
+        {"frmIstruttori", "txtSesso", "", " m", "M", "M"},
+        {"frmIstruttori", "txtProvNasc", "", " rm ", "RM", "RM"},
+        {"frmIstruttori", "txtIva", "", "IT01234567890", "01234567890", "01234567890"},
+        {"frmIstruttori", "txtPreavviso", "", "1😀2", "12", "12"},
+        {"frmMenuRegistro", "txtAnnoFatture", "", " 2027", "2027", "2027"},
+        {"frmMenuRegistro", "txtAnnoSet", "", "2027 ", "2027", "2027"},
+        {"frmIstruttori", "txtProvRes", "", "1😀", "1", "1"},
+        {"frmIstruttori", "txtSesso", "", " fm", "F", "F"},
+        {"frmPartitaIva", "txtPartitaIva", "", "IT 012345678901", "01234567890", "01234567890"},
         // An attachment's description holds 250 characters in the record.
-        {"frmAllegaCartella", "txtDesc02", "", QString(251, u'd'), QString(250, u'd'), QString(250, u'd'), true},
+        {"frmAllegaCartella", "txtDesc02", "", QString(251, u'd'), QString(250, u'd'), QString(250, u'd')},
     };
 }
 
@@ -213,17 +236,17 @@ QList<FieldCase> ruleBeforeLimit()
 QList<FieldCase> whatRecordsKeep()
 {
     return {
-        {"frmIstruttori", "txtNome", "", "Ștefan", "tefan", "tefan", true},
-        {"frmIstruttori", "txtCognome", "", "Łukasz", "ukasz", "ukasz", true},
-        {"frmIstruttori", "txtCodFisc", "", "şahin", "AHIN", "AHIN", true},
-        {"frmOrari", "txtNome", "", "Şahin", "ahin", "ahin", true},
-        {"frmOrari", "txtAttivita01", "", "Pulizia\tsala", "Puliziasala", "Puliziasala", true},
-        {"frmTurni", "txtLavoratore01", "", "Rossi\nBianchi", "RossiBianchi", "RossiBianchi", true},
-        {"frmTurni", "txtAnnotazioni", "", "a\r\nb😀", "ab", "ab", true},
-        {"frmSettimanale", "txtLun01", "", "Ştefan Łukasz", "tefan ukasz", "tefan ukasz", true},
-        {"frmCodFisc", "txtCodFisc", "", "rșs", "RS", "RS", true},
-        {"frmAllegaCartella", "txtDesc01", "", "Ștefan\n", "tefan", "tefan", true},
-        {"frmIstruttori", "txtNote", "", "Forlì € œ Š ß ÿ", "Forlì € œ Š ß ÿ", "Forlì € œ Š ß ÿ", true},
+        {"frmIstruttori", "txtNome", "", "Ștefan", "tefan", "tefan"},
+        {"frmIstruttori", "txtCognome", "", "Łukasz", "ukasz", "ukasz"},
+        {"frmIstruttori", "txtCodFisc", "", "şahin", "AHIN", "AHIN"},
+        {"frmOrari", "txtNome", "", "Şahin", "ahin", "ahin"},
+        {"frmOrari", "txtAttivita01", "", "Pulizia\tsala", "Puliziasala", "Puliziasala"},
+        {"frmTurni", "txtLavoratore01", "", "Rossi\nBianchi", "RossiBianchi", "RossiBianchi"},
+        {"frmTurni", "txtAnnotazioni", "", "a\r\nb😀", "ab", "ab"},
+        {"frmSettimanale", "txtLun01", "", "Ştefan Łukasz", "tefan ukasz", "tefan ukasz"},
+        {"frmCodFisc", "txtCodFisc", "", "rșs", "RS", "RS"},
+        {"frmAllegaCartella", "txtDesc01", "", "Ștefan\n", "tefan", "tefan"},
+        {"frmIstruttori", "txtNote", "", "Forlì € œ Š ß ÿ", "Forlì € œ Š ß ÿ", "Forlì € œ Š ß ÿ"},
     };
 }
 // clang-format on
@@ -323,6 +346,8 @@ void editLongerText(const Editing& e, int limit)
         longer += e.shown;
     longer.truncate(limit + 3);
     ControlText::set(e.field, longer);
+    QCOMPARE(e.edit->cursorPosition(), 0);  // a stored text shows its start
+    e.edit->end(false);
     QCOMPARE(e.edit->cursorPosition(), longer.size());
     keys(e.field, Qt::Key_Left, 2);
     keys(e.field, Qt::Key_Backspace);
@@ -341,9 +366,42 @@ void editLongerText(const Editing& e, int limit)
     QCOMPARE(e.edit->text(), retyped);
 }
 
+// How a stored record comes to an editor.
+enum Showing { First, Last, Previous, Next, FinderLoad, FinderImport };
+const char* const kShowingNames[] =
+    {"first", "last", "previous", "next", "loaded from the finder", "imported from the finder"};
+
+// A record whose every field holds as much as it can: a word, then blanks
+// and letters up to its capacity.
+Record fullRecord(const RecordSchema& schema, const QString& word)
+{
+    Record r(schema);
+    for (int i = 0; i < schema.count; ++i) {
+        QString text = word + QStringLiteral(" ") + QString::fromLatin1(schema.fields[i].name);
+        while (text.size() < schema.fields[i].capacity)
+            text += QStringLiteral(" lorem ipsum");
+        r.setText(i, text.left(schema.fields[i].capacity));
+    }
+    return r;
+}
+
+// The edits of the window that show a text longer than their box without
+// its start.
+QStringList startsHidden(QWidget* window)
+{
+    QStringList hidden;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        const int room = e->contentsRect().width() - 8;  // the frame's and the text's margins
+        if (e->cursorPosition() != 0 && QFontMetrics(e->font()).horizontalAdvance(e->text()) > room)
+            hidden << e->objectName();
+    }
+    return hidden;
+}
+
 }
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Showing)
 
 class TestInputRules : public QObject {
     Q_OBJECT
@@ -370,7 +428,7 @@ private slots:
             for (Way way : {Typed, CtrlV, MenuPaste, Dropped, ToolSet, ToolInsert, ToolReplace}) {
                 if ((way == Typed || way == CtrlV) && c.typed.isNull())
                     continue;  // keys open the date picker (tested with its editor), or do nothing
-                const QString expected = way == Typed ? c.typed : way == CtrlV && !c.ctrlVPasses ? c.start : c.entered;
+                const QString expected = way == Typed ? c.typed : c.entered;
                 QTest::addRow("%s.%s, %s", c.window, c.field, kWayNames[way])
                     << c.window << c.field << c.start << way << c.input << expected;
             }
@@ -452,6 +510,123 @@ private slots:
         }
     }
 
+    // A number field takes every key of a plain line edit: the caret moves,
+    // the text is selected, cut, copied and pasted, undone and redone. Each
+    // key as the platform binds it, side by side with a plain edit.
+    void numberFieldsTakeEveryEditingKey_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        const std::pair<const char*, const char*> fields[] = {
+            {"frmIstruttori", "txtIva"},    {"frmIstruttori", "txtCarta"},         {"frmIstruttori", "txtPreavviso"},
+            {"frmIstruttori", "txtTotale"}, {"frmIstruttori", "txtRata"},          {"frmPartitaIva", "txtPartitaIva"},
+            {"frmCarta", "txtNumero"},      {"frmMenuRegistro", "txtAnnoFatture"}, {"frmMenuRegistro", "txtAnnoSet"},
+        };
+        const std::pair<QKeySequence::StandardKey, const char*> keys[] = {
+            {QKeySequence::MoveToStartOfLine, "start of line"},
+            {QKeySequence::MoveToEndOfLine, "end of line"},
+            {QKeySequence::SelectStartOfLine, "select to the start"},
+            {QKeySequence::SelectEndOfLine, "select to the end"},
+            {QKeySequence::SelectAll, "select all"},
+            {QKeySequence::Copy, "copy"},
+            {QKeySequence::Cut, "cut"},
+            {QKeySequence::Paste, "paste"},
+            {QKeySequence::Undo, "undo"},
+            {QKeySequence::Redo, "redo"},
+            {QKeySequence::Delete, "delete"},
+            {QKeySequence::MoveToPreviousChar, "left"},
+            {QKeySequence::SelectNextChar, "select the next character"},
+            {QKeySequence::MoveToPreviousWord, "previous word"},
+        };
+        for (const auto& [window, field] : fields)
+            for (const auto& [key, name] : keys)
+                QTest::addRow("%s.%s, %s", window, field, name) << window << field << int(key);
+    }
+    void numberFieldsTakeEveryEditingKey()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        const RowWindow w(window);
+        auto* guarded = w.get()->findChild<QLineEdit*>(field);
+        QVERIFY(guarded);
+        QLineEdit plain;
+        plain.setMaxLength(guarded->maxLength());
+        // The program wrote "1", the user typed "23"; "2" is selected.
+        ControlText::set(guarded, QStringLiteral("1"));
+        plain.setText(QStringLiteral("1"));
+        for (QLineEdit* e : {guarded, &plain}) {
+            e->end(false);
+            QTest::keyClicks(e, "23");
+            e->setSelection(1, 1);
+        }
+        const QKeyCombination binding = QKeySequence(QKeySequence::StandardKey(key))[0];
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(&plain, binding.key(), binding.keyboardModifiers());
+        const QString plainClipboard = QGuiApplication::clipboard()->text();
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(guarded, binding.key(), binding.keyboardModifiers());
+        QCOMPARE(guarded->text(), plain.text());
+        QCOMPARE(guarded->cursorPosition(), plain.cursorPosition());
+        QCOMPARE(guarded->selectedText(), plain.selectedText());
+        QCOMPARE(QGuiApplication::clipboard()->text(), plainClipboard);
+    }
+
+    // A stored record shows the start of each of its texts, however it
+    // comes: its words read from the first, as in any form.
+    void storedRecordShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Showing>("showing");
+        for (const char* window : {"frmOrari", "frmIstruttori"})
+            for (Showing showing : {First, Last, Previous, Next, FinderLoad})
+                QTest::addRow("%s, %s", window, kShowingNames[showing]) << window << showing;
+        for (const char* window : {"frmTurni", "frmSettimanale"})
+            QTest::addRow("%s, %s", window, kShowingNames[FinderImport]) << window << FinderImport;
+    }
+    void storedRecordShowsItsStart()
+    {
+        QFETCH(QString, window);
+        QFETCH(Showing, showing);
+        const TestSupport::ProgramFolder folder;
+        const RowWindow w(window);
+        QWidget* editor = w.get();
+        const RecordSchema& schema = window == QLatin1String("frmIstruttori") ? TSchedaLavoratore : TSchedaOrario;
+        const QList<Record> records{fullRecord(schema, QStringLiteral("Primo")),
+                                    fullRecord(schema, QStringLiteral("Secondo"))};
+        RecordCycle* cycle = RecordCycle::of(editor);
+        switch (showing) {
+        case First:
+        case Last:
+        case Previous:
+        case Next:
+            TestSupport::appendRecords(RecordCycle::archiveOf(editor)(), schema, records);
+            if (showing == Previous)
+                cycle->last();
+            if (showing == Next)
+                cycle->first();
+            (cycle
+                 ->*(showing == First      ? &RecordCycle::first
+                     : showing == Last     ? &RecordCycle::last
+                     : showing == Previous ? &RecordCycle::previous
+                                           : &RecordCycle::next))();
+            break;
+        case FinderLoad: RecordCycle::showIn(editor, records.at(1), 2); break;
+        case FinderImport:
+            for (const ListTarget& target : TfrmTrovaOrari::description().targets)
+                if (target.token == (window == QLatin1String("frmTurni") ? "turni" : "settimanale"))
+                    target.apply(editor, records.at(1), 2);
+            break;
+        }
+        QCOMPARE(Messages::shown().size(), 0);
+        QVERIFY(editor->findChild<QLineEdit*>(QStringLiteral("txtNome"))
+                    ->text()
+                    .startsWith(showing == First || showing == Previous ? QStringLiteral("Primo")
+                                                                        : QStringLiteral("Secondo")));
+        QCOMPARE(startsHidden(editor), QStringList());
+    }
+
     // Undo brings back what the program wrote, whatever the field's rule
     // says of it; what enters next still obeys the rule.
     void undoBringsBackWhatTheProgramWrote_data()
@@ -494,6 +669,101 @@ private slots:
         QCOMPARE(editing.edit->text(), shown);
     }
 
+    // A paste or a drop that the rule changes steps through the undo
+    // history as in a plain field that is given what the rule keeps of it:
+    // a paste is one step, and the steps typed before it stay.
+    void changedPasteIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typedShown");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next");  // a character typed next ("": no room)
+        struct Case {
+            const char* window;
+            const char* field;
+            QString typed, typedShown, pasted, shown, next;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"frmIstruttori", "txtCodFisc", "rss", "RSS", "mra", "RSSMRA", "x"},
+            {"frmIstruttori", "txtIva", "012", "012", "IT 345", "012345", "6"},
+            {"frmIstruttori", "txtCarta", "4111", "4111", " 1111-1111", "411111111111", "1"},
+            {"frmIstruttori", "txtPreavviso", "1", "1", "5 g", "15", "0"},
+            {"frmIstruttori", "txtTotale", "12", "12", "€ 50,5", "1250,5", "0"},
+            {"frmIstruttori", "txtRata", "9", "9", "-9,5 euro", "99,5", "0"},
+            {"frmIstruttori", "txtProvNasc", "r", "R", "m ", "RM", ""},
+            {"frmIstruttori", "txtIban", "it60", "IT60", " x054 ", "IT60 X054", "x"},
+            {"frmIstruttori", "txtEmail", "anna", "anna", "@posta.it  ", "anna@posta.it", "x"},
+            {"frmIstruttori", "txtNome", "Anna ", "Anna ", "Maria\t", "Anna Maria", "x"},
+            {"frmOrari", "txtNome", "Turno", "Turno", " estivo\n", "Turno estivo", "x"},
+            {"frmOrari", "txtInizio01", "14", "14", ":00 circa", "14:00", ""},
+            {"frmTurni", "txtLavoratore01", "Rossi", "Rossi", ", Łukasz", "Rossi, ukasz", "x"},
+            {"frmSettimanale", "txtLun01", "Bianchi", "Bianchi", "\tVerdi", "BianchiVerdi", "x"},
+            {"frmPartitaIva", "txtPartitaIva", "0123", "0123", "IT 4567", "01234567", "8"},
+            {"frmCodFisc", "txtCodFisc", "rss", "RSS", "mra85", "RSSMRA85", "x"},
+            {"frmCarta", "txtNumero", "4111", "4111", " 1111", "41111111", "1"},
+            {"frmIban", "txtIban", "gb82", "GB82", " west", "GB82 WEST", "x"},
+            {"frmMenuRegistro", "txtAnnoSet", "20", "20", "2 6", "2026", ""},
+            {"frmAllegaCartella", "txtDesc01", "Ordine", "Ordine", " di\tservizio", "Ordine diservizio", "x"},
+        };
+        // clang-format on
+        for (const Case& c : cases)
+            for (Way way : {CtrlV, MenuPaste, Dropped})
+                QTest::addRow("%s.%s, %s", c.window, c.field, kWayNames[way])
+                    << c.window << c.field << way << c.typed << c.typedShown << c.pasted << c.shown << c.next;
+    }
+    void changedPasteIsOneUndoStep()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(Way, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, typedShown);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        const RowWindow w(window);
+        QWidget* f = w.get()->findChild<QWidget*>(field);
+        QVERIFY(f);
+        QLineEdit* edit = lineEditOf(f);
+        ControlText::set(f, QString());
+        f->setFocus();
+        TestSupport::typeText(f, typed);
+        QCOMPARE(edit->text(), typedShown);
+        enter(f, way, pasted);
+        QCOMPARE(edit->text(), shown);
+
+        QLineEdit plain;
+        TestSupport::typeText(&plain, typedShown);
+        enter(&plain, way, shown.mid(typedShown.size()));
+        QCOMPARE(plain.text(), shown);
+
+        // Undo twice, redo twice, type on, undo: the two fields alike.
+        QStringList steps, plainSteps;
+        for (auto [widget, texts] : {std::pair{f, &steps}, std::pair{static_cast<QWidget*>(&plain), &plainSteps}}) {
+            for (int i = 0; i < 2; ++i) {
+                keys(widget, Qt::Key_Z, 1, Qt::ControlModifier);
+                *texts << lineEditOf(widget)->text();
+            }
+            for (int i = 0; i < 2; ++i) {
+                keys(widget, Qt::Key_Y, 1, Qt::ControlModifier);
+                *texts << lineEditOf(widget)->text();
+            }
+            if (!next.isEmpty()) {
+                TestSupport::typeText(widget, next);
+                keys(widget, Qt::Key_Z, 1, Qt::ControlModifier);
+                *texts << lineEditOf(widget)->text();
+            }
+        }
+        QCOMPARE(steps, plainSteps);
+        if (way != Dropped)  // a drop joins the typing before it, as Qt has it
+            QCOMPARE(steps.first(), typedShown);
+    }
+
     // A character that the archive cannot keep is refused where it enters,
     // and the editor's status line says why.
     void refusalSaysWhy_data()
@@ -510,7 +780,7 @@ private slots:
             "nell'archivio.");
         // clang-format off
         QTest::newRow("personnel, typed") << "frmIstruttori" << "txtNome" << Typed << "Ș" << "Anna" << letter.arg("Ș");
-        QTest::newRow("personnel, code, pasted") << "frmIstruttori" << "txtCodFisc" << MenuPaste << "ş" << "ANNA" << letter.arg("ş");
+        QTest::newRow("personnel, code, pasted") << "frmIstruttori" << "txtCodFisc" << MenuPaste << "ş" << "Anna" << letter.arg("ş");
         QTest::newRow("timetables, dropped") << "frmOrari" << "txtNome" << Dropped << "Łx" << "Annax" << letter.arg("Ł");
         QTest::newRow("daily, a tab") << "frmTurni" << "txtAttivita01" << MenuPaste << "a\tb" << "Annaab" << control;
         QTest::newRow("weekly, by a tool") << "frmSettimanale" << "txtLun01" << ToolInsert << "😀" << "Anna" << letter.arg("😀");
@@ -534,6 +804,135 @@ private slots:
         enter(f, way, input);
         QCOMPARE(lineEditOf(f)->text(), shown);
         QCOMPARE(panInfo->text(), status);
+    }
+
+    // A refusal's message stays on the status line until the next edit
+    // that a field takes whole, or until the focus leaves the field; the
+    // line then shows again what it showed.
+    void refusalMessageGoes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("refusing");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("stays");
+        const std::array<const char*, 3> fields[] = {
+            {"frmIstruttori", "txtNome", "txtCognome"},
+            {"frmOrari", "txtNome", "txtPeriodo"},
+            {"frmTurni", "txtAttivita01", "txtLavoratore01"},
+            {"frmSettimanale", "txtLun01", "txtMar01"},
+        };
+        const std::pair<const char*, bool> thens[] = {
+            {"nothing", true},
+            {"another refusal", true},
+            {"a character typed", false},
+            {"a character deleted", false},
+            {"Tab", false},
+            {"a character typed in another field", false},
+        };
+        for (const auto& [window, refusing, other] : fields)
+            for (const auto& [then, stays] : thens)
+                QTest::addRow("%s.%s, %s", window, refusing, then) << window << refusing << other << then << stays;
+    }
+    void refusalMessageGoes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, refusing);
+        QFETCH(QString, other);
+        QFETCH(QString, then);
+        QFETCH(bool, stays);
+        // The window active, where the focus moves: another window first,
+        // so that it becomes active again once shown again.
+        QWidget before;
+        before.show();
+        QVERIFY(QTest::qWaitForWindowActive(&before));
+        const RowWindow w(window);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w.get()->isActiveWindow());
+        auto* panInfo = w.get()->findChild<QLabel*>(QStringLiteral("panInfo"));
+        QVERIFY(panInfo);
+        const QString shown = QStringLiteral("Pronto per salvare una nuova scheda...");
+        panInfo->setText(shown);
+        QWidget* f = w.get()->findChild<QWidget*>(refusing);
+        QWidget* o = w.get()->findChild<QWidget*>(other);
+        QVERIFY(f && o);
+        ControlText::set(f, QStringLiteral("Anna"));
+        f->setFocus();
+        lineEditOf(f)->end(false);
+        TestSupport::typeText(f, QStringLiteral("Ș"));
+        const QString message = QStringLiteral("Il carattere «Ș» non può essere conservato nell'archivio.");
+        QCOMPARE(panInfo->text(), message);
+        if (then == QLatin1String("another refusal")) {
+            TestSupport::typeText(f, QStringLiteral("Ł"));
+            QCOMPARE(panInfo->text(), QStringLiteral("Il carattere «Ł» non può essere conservato nell'archivio."));
+            return;
+        }
+        if (then == QLatin1String("a character typed")) {
+            TestSupport::typeText(f, QStringLiteral("x"));
+        } else if (then == QLatin1String("a character deleted")) {
+            keys(f, Qt::Key_Backspace);
+        } else if (then == QLatin1String("Tab")) {
+            keys(f, Qt::Key_Tab);
+            QVERIFY(!f->hasFocus());
+        } else if (then == QLatin1String("a character typed in another field")) {
+            o->setFocus();
+            TestSupport::typeText(o, QStringLiteral("x"));
+        }
+        QCOMPARE(panInfo->text(), stays ? message : shown);
+    }
+
+    // What shows once a character is refused is what a save keeps: the
+    // blanks that came in around it and that would stand at either end of
+    // the field go with it; blanks inside stay, as a save keeps them.
+    void refusalShowsWhatASaveKeeps_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        struct Case {
+            const char* window;
+            const char* field;
+            QString start, input, shown;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"frmIstruttori", "txtComuneRes", "", "Αθήνα 東京 Köln", "Köln"},
+            {"frmIstruttori", "txtNote", "", "Köln 東京 ", "Köln"},
+            {"frmOrari", "txtSede", "", "Via 東京 Roma", "Via  Roma"},
+            {"frmTurni", "txtLavoratore01", "Rossi", ", 東京", "Rossi,"},
+            {"frmSettimanale", "txtLun01", "", "\t Bianchi \n", "Bianchi"},
+        };
+        // clang-format on
+        for (const Case& c : cases)
+            for (Way way : {CtrlV, MenuPaste, Dropped, ToolInsert})
+                QTest::addRow("%s.%s, %s", c.window, c.field, kWayNames[way])
+                    << c.window << c.field << way << c.start << c.input << c.shown;
+    }
+    void refusalShowsWhatASaveKeeps()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(Way, way);
+        QFETCH(QString, start);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        const RowWindow w(window);
+        QWidget* f = w.get()->findChild<QWidget*>(field);
+        QVERIFY(f);
+        ControlText::set(f, start);
+        enter(f, way, input);
+        QCOMPARE(lineEditOf(f)->text(), shown);
+        const RecordSchema& schema = window == QLatin1String("frmIstruttori") ? TSchedaLavoratore
+                                     : window == QLatin1String("frmOrari")    ? TSchedaOrario
+                                     : window == QLatin1String("frmTurni")    ? TSchedaTurni
+                                                                              : TSchedaSettimanale;
+        Record saved(schema);
+        const QByteArray name = field.mid(3).toLatin1();
+        saved.setText(name.constData(), shown);
+        QCOMPARE(saved.text(name.constData()), shown);
     }
 
     // What the program wrote (a card read from a register written elsewhere)
@@ -611,27 +1010,49 @@ private slots:
         QCOMPARE(edit->text(), expected);
     }
 
-    // Text moved from another field leaves it: a drop that the rule keeps
-    // only in part, or not at all, is a copy, so that nothing is lost.
-    void movedTextLeavesOnlyWhatEntered_data()
+    // Text dragged from another field or program, to be moved, leaves it
+    // only where the field takes it whole: a drop that the rule keeps only
+    // in part, or not at all, is answered as a copy, from the drag over the
+    // field on, so that nothing is lost; where the source offers no copy,
+    // the field does not take it.
+    void draggedTextLeavesOnlyWhatEntered_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("offered");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<Qt::DropAction>("action");
+        QTest::addColumn<Qt::DropAction>("action");  // IgnoreAction: not taken
+        struct Case {
+            const char* name;
+            const char* field;
+            QString input, expected;
+        };
         // clang-format off
-        QTest::newRow("kept whole") << "txtNome" << "Via Roma 12" << "Via Roma 12" << Qt::MoveAction;
-        QTest::newRow("digits of it") << "txtIva" << "Via Roma 12" << "12" << Qt::CopyAction;
-        QTest::newRow("none of it") << "txtIva" << "Anna" << "" << Qt::CopyAction;
-        QTest::newRow("past the limit") << "txtCap" << "001861" << "00186" << Qt::CopyAction;
-        QTest::newRow("a code upper-cased") << "txtCodFisc" << "rss" << "RSS" << Qt::CopyAction;
-        QTest::newRow("a tab") << "txtCognome" << "Rossi\tBianchi" << "RossiBianchi" << Qt::CopyAction;
+        const Case cases[] = {
+            {"digits of it", "txtIva", "Via Roma 12", "12"},
+            {"none of it", "txtIva", "Roma", ""},
+            {"past the limit", "txtCap", "001861", "00186"},
+            {"a code upper-cased", "txtCodFisc", "rss", "RSS"},
+            {"a tab", "txtCognome", "Rossi\tBianchi", "RossiBianchi"},
+        };
         // clang-format on
+        const int both = Qt::CopyAction | Qt::MoveAction;
+        QTest::newRow("kept whole") << "txtNome"
+                                    << "Via Roma 12" << both << "Via Roma 12" << Qt::MoveAction;
+        QTest::newRow("kept whole, a move only")
+            << "txtNome"
+            << "Via Roma 12" << int(Qt::MoveAction) << "Via Roma 12" << Qt::MoveAction;
+        for (const Case& c : cases) {
+            QTest::addRow("%s", c.name) << c.field << c.input << both << c.expected << Qt::CopyAction;
+            QTest::addRow("%s, a move only", c.name)
+                << c.field << c.input << int(Qt::MoveAction) << QString() << Qt::IgnoreAction;
+        }
     }
-    void movedTextLeavesOnlyWhatEntered()
+    void draggedTextLeavesOnlyWhatEntered()
     {
         QFETCH(QString, field);
         QFETCH(QString, input);
+        QFETCH(int, offered);
         QFETCH(QString, expected);
         QFETCH(Qt::DropAction, action);
         const RowWindow w(QStringLiteral("frmIstruttori"));
@@ -641,16 +1062,24 @@ private slots:
         QMimeData data;
         data.setText(input);
         const QPoint at = edit->rect().center();
-        const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(at, both, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
+        const auto actions = Qt::DropActions(offered);
+        const bool taken = action != Qt::IgnoreAction;
         // Shift: a move, as a drag from another field is.
-        QDropEvent dropped(at, both, &data, Qt::LeftButton, Qt::ShiftModifier);
-        QCOMPARE(dropped.proposedAction(), Qt::MoveAction);
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(edit, &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(edit, &move);
+        QCOMPARE(move.isAccepted(), taken);
+        if (taken)
+            QCOMPARE(move.dropAction(), action);
+        QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
         QCoreApplication::sendEvent(edit, &dropped);
         QCOMPARE(edit->text(), expected);
-        QVERIFY(dropped.isAccepted());
-        QCOMPARE(dropped.dropAction(), action);
+        QCOMPARE(dropped.isAccepted(), taken);
+        if (taken)
+            QCOMPARE(dropped.dropAction(), action);
     }
 
     // A check dialog's limit holds for the user's every edit, as an editor's
@@ -707,7 +1136,7 @@ private slots:
         if (written) {
             ControlText::set(edit, year);
         } else {
-            edit->selectAll();
+            ControlText::set(edit, QString());
             QGuiApplication::clipboard()->setText(year);
             edit->paste();
         }

@@ -531,6 +531,41 @@ private slots:
         QCOMPARE(edit("txtRata")->text(), QStringLiteral("123456789012346789"));
     }
 
+    // Once the user empties an amount that the rule lengthened, or types
+    // over all of it, the field takes no more than the record keeps, and
+    // the rule writes it out without an exponent.
+    void amountLimitAfterAClear_data()
+    {
+        QTest::addColumn<QString>("clear");
+        QTest::newRow("all selected, Delete") << "delete";
+        QTest::newRow("Backspace to the start") << "backspace";
+        QTest::newRow("all selected, typed over") << "typed over";
+    }
+    void amountLimitAfterAClear()
+    {
+        QFETCH(QString, clear);
+        QLineEdit* total = edit("txtTotale");
+        total->setFocus();
+        total->selectAll();
+        QTest::keyClicks(total, "123456789012345");
+        QTest::keyClick(total, Qt::Key_Tab);
+        QCOMPARE(total->text(), QStringLiteral("123456789012345,00"));
+        total->setFocus();
+        if (clear == QLatin1String("backspace")) {
+            total->end(false);
+            for (int i = 0; i < 18; ++i)
+                QTest::keyClick(total, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+            if (clear == QLatin1String("delete"))
+                QTest::keyClick(total, Qt::Key_Delete);
+        }
+        QTest::keyClicks(total, "987654321098765432");
+        QCOMPARE(total->text(), QStringLiteral("987654321098765"));
+        QTest::keyClick(total, Qt::Key_Tab);
+        QCOMPARE(total->text(), QStringLiteral("987654321098765,00"));
+    }
+
     // The save stores the amounts as they stand; only leaving the edit rewrites them.
     void saveKeepsAmountsAsTyped()
     {

@@ -97,6 +97,14 @@ private slots:
                                << "0,00";
         QTest::newRow("fifteen digits") << "123456789012345"
                                         << "123456789012345,00";
+        // A longer amount (a wide field written elsewhere) keeps fifteen
+        // significant digits, written out, never with an exponent.
+        QTest::newRow("eighteen digits") << "987654321098765432"
+                                         << "987654321098765000,00";
+        QTest::newRow("twenty digits, negative") << "-12345678901234567890,5"
+                                                 << "-12345678901234600000,00";
+        QTest::newRow("sixteen digits and decimals") << "1234567890123456,789"
+                                                     << "1234567890123460,00";
         // clang-format on
     }
     void moneyRule()
