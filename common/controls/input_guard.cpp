@@ -5,6 +5,7 @@
 #include "base/textrules.h"
 #include "common/records/fixed_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QEvent>
@@ -219,16 +220,19 @@ public:
         // to what the field held.
         if (text == before_ || ControlText::programWriting() || edit_->isRedoAvailable())
             return Acceptable;
+        // Under a modal dialog the field takes nothing (see ModalGuard).
+        const bool underDialog = ModalGuard::refuses(edit_);
         QString settled = before_;
         int at = clamp(cursor, before_.size());
-        if (!programOnly_)
+        if (!programOnly_ && !underDialog)
             settle(text, cursor, settled, at);
         if (settled == text) {
             cursor = at;
             return Acceptable;
         }
         altered_ = true;
-        warnIfWrittenAround();
+        if (!underDialog)
+            warnIfWrittenAround();
         // Nothing new: Qt takes the change back and keeps the undo history
         // (a text set whole has none, and is put back here).
         if (settled == before_ && edit_->isUndoAvailable())
@@ -258,12 +262,14 @@ protected:
 
 private:
     // A text set whole (no undo history: not typed, pasted or dropped) that
-    // the rule refuses or rewrites, and that neither the program's set() nor
-    // an assistive tool wrote, is the program's all the same, written around
-    // set(). Known only where the desktop's guard marks the tools' writes.
+    // the rule refuses or rewrites, and that the program's set() did not
+    // write, went around set(). With no assistive tool connected nothing
+    // else sets a whole text; with one, its writes (through Qt's own
+    // interfaces, unmarked) cannot be told from the program's, and nothing
+    // is said.
     void warnIfWrittenAround() const
     {
-        if (!edit_->isUndoAvailable() && !ControlText::toolWriting() && ModalGuard::installed())
+        if (!edit_->isUndoAvailable() && !QAccessible::isActive())
             qWarning(
                 "%s: written with setText(), which its input rule then refuses or rewrites; the program writes "
                 "a field through ControlText::set()",
