@@ -12,9 +12,10 @@ class QWidget;
 // and its lists are as the program left them.
 //
 // A field's text refuses what enters while its window is refused (see
-// InputGuard). The caret and the text selection of a field, a cell's text
-// and a value (a slider, a spin box) are changed by Qt's own interfaces
-// without asking the control: no public means refuses them.
+// InputGuard), and so does a cell of the export's grid (ExportModel). The
+// caret and the text selection of a field, the text of a cell that Qt's own
+// model holds and a value (a slider, a spin box) are changed by Qt's own
+// interfaces without asking the control: no public means refuses them.
 namespace ModalGuard {
 // Once the application object exists (Desktop::setUp).
 void install();

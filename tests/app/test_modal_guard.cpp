@@ -8,7 +8,9 @@
 #include "common/controls/clickable_label.h"
 #include "common/controls/key_handler.h"
 #include "common/editor/calendario.h"
+#include "common/export/export_model.h"
 #include "common/export/export_progress.h"
+#include "common/export/export_window.h"
 #include "common/lists/list_window.h"
 #include "daily/turni.h"
 #include "daily/turni_record.h"
@@ -538,6 +540,32 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(exportWindows.size(), 1);
         QCOMPARE(Messages::shown().size(), 2);
+    }
+
+    // A cell of the export's grid takes no text from an assistive tool while
+    // the export's question is up, and takes it once the question is gone.
+    void aCellOfTheExportUnderTheQuestion()
+    {
+        TestSupport::ProgramFolder folder;
+        appendEmptyRecord(folder.path(Orari::fileName()), TSchedaOrario);
+        TfrmExpOrari window(nullptr);
+        window.show();
+        const ExportModel* model = window.window().model();
+        const int notes = model->columnCount() - 1;  // the one column typed into
+        QAccessibleTableInterface* grid = a11y(window.findChild<QTableView*>())->tableInterface();
+        QVERIFY(grid);
+        const auto write = [&] { grid->cellAt(0, notes)->setText(QAccessible::Value, QStringLiteral("scritta")); };
+        const auto cell = [&] { return model->data(model->index(0, notes)).toString(); };
+        QString under = QStringLiteral("(no question)");
+        TestSupport::onNextModal([&](QWidget* question) {
+            write();
+            under = cell();
+            closesThrough(question, qobject_cast<QMessageBox*>(question)->button(QMessageBox::No));
+        });
+        QTest::mouseClick(tool(&window, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(under, QString());
+        write();
+        QCOMPARE(cell(), QStringLiteral("scritta"));
     }
 
     // "Esci" pressed by an assistive tool while the export's question is up
