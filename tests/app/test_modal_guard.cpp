@@ -442,6 +442,29 @@ private slots:
         QCOMPARE(probe.table->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
+    // A dialog that gave the focus to one of its fields before it showed
+    // opens with the focus there, though it is disabled with the window
+    // that owns it a moment as it shows.
+    void theDialogKeepsItsFocus()
+    {
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QDialog dialog(&probe);
+        auto* layout = new QHBoxLayout(&dialog);
+        layout->addWidget(new QLineEdit(&dialog));
+        auto* second = new QLineEdit(&dialog);
+        layout->addWidget(second);
+        second->setFocus();
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            focused = dialog.focusWidget();
+            dialog.reject();
+        });
+        dialog.exec();
+        QCOMPARE(focused, second);
+    }
+
     // With no dialog up, a result list offers a screen reader what Qt makes
     // for it, unchanged: its table and, from Qt 6.5, its selection, through
     // which the chosen line is read and another chosen.
@@ -466,7 +489,7 @@ private slots:
         QCOMPARE(selection->selectedItemCount(), 1);
         QCOMPARE(selection->selectedItem(0)->text(QAccessible::Name), list->item(0)->text());
         QVERIFY(selection->select(reader->tableInterface()->cellAt(1, 0)));
-        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});  // what the list applies
 #endif
     }
 
