@@ -113,11 +113,9 @@ private:
 
     void giveBack(QWidget* window)
     {
-        const auto it = held_.find(window);
-        if (it == held_.end())
+        if (!held_.contains(window))
             return;
-        const Held held = it.value();
-        held_.erase(it);
+        const Held held = held_.take(window);
         disconnect(window, &QObject::destroyed, this, nullptr);
         window->setEnabled(true);
         for (const Choosing& c : held.lists)
