@@ -9,18 +9,13 @@
 namespace ControlText {
 
 namespace {
-// The scopes alive of each kind; the controls live on one thread.
+// The scopes alive; the controls live on one thread.
 int writing = 0;
-int toolWrites = 0;
 }
 
 ProgramWrite::ProgramWrite() { ++writing; }
 ProgramWrite::~ProgramWrite() { --writing; }
 bool programWriting() { return writing > 0; }
-
-ToolWrite::ToolWrite() { ++toolWrites; }
-ToolWrite::~ToolWrite() { --toolWrites; }
-bool toolWriting() { return toolWrites > 0; }
 
 QString of(const QWidget* control)
 {

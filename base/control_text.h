@@ -25,18 +25,4 @@ public:
     ProgramWrite& operator=(const ProgramWrite&) = delete;
 };
 bool programWriting();
-
-// While one lives, what is written into the controls comes from an assistive
-// tool (a screen reader's bridge, through the guard that Desktop::setUp puts
-// in front of every control): a field's rule acts on it as on what is typed.
-// A whole text written into a guarded field under neither this nor
-// ProgramWrite went around set(): the field warns (InputGuard).
-class ToolWrite {
-public:
-    ToolWrite();
-    ~ToolWrite();
-    ToolWrite(const ToolWrite&) = delete;
-    ToolWrite& operator=(const ToolWrite&) = delete;
-};
-bool toolWriting();
 }

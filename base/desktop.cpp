@@ -74,7 +74,7 @@ void setUp()
     qApp->installEventFilter(new ReturnPressesButton(qApp));
     Look::frameFocusedButtons();
     ModalGuard::install();
-    ModalGuard::installFactory(&plainWindow);
+    QAccessible::installFactory(&plainWindow);
 }
 
 bool italianLoaded() { return translator && !translator->isEmpty(); }

@@ -1,18 +1,25 @@
 #pragma once
-#include <QAccessible>
+
+class QWidget;
 
 // A window that keyboard and mouse cannot reach while a modal dialog is up
-// takes nothing from an assistive tool either: no action, no focus, no text,
-// no value, no selection. Qt keeps the keyboard and the mouse away; a screen
-// reader's bridge calls the controls' accessible interfaces directly, and
-// every one of those is made through QAccessible's factories, where the
-// guard stands in front of whatever Qt, a factory of ours or a plugin makes.
+// takes nothing from an assistive tool either. Qt blocks the input events
+// and tells each blocked window (QEvent::WindowBlocked); the guard then
+// disables the window, as every control's own accessible interface refuses
+// an action and the focus to a disabled control, and stops its lists from
+// choosing lines. The dialog, and a window opened from it, stay as they
+// were. Once the window is no longer blocked, its enabled states, its focus
+// and its lists are as the program left them.
+//
+// A field's text refuses what enters while its window is refused (see
+// InputGuard), and so does a cell of the export's grid (ExportModel). The
+// caret and the text selection of a field, the text of a cell that Qt's own
+// model holds and a value (a slider, a spin box) are changed by Qt's own
+// interfaces without asking the control: no public means refuses them.
 namespace ModalGuard {
 // Once the application object exists (Desktop::setUp).
 void install();
-bool installed();
 
-// A factory of the program's own accessible interfaces, asked before Qt's
-// and still behind the guard (Qt asks the factory installed last first).
-void installFactory(QAccessible::InterfaceFactory factory);
+// Whether the widget's window is under a modal dialog, held refused now.
+bool refuses(const QWidget* widget);
 }

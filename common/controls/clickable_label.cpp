@@ -1,7 +1,6 @@
 #include "common/controls/clickable_label.h"
 
 #include "base/look.h"
-#include "base/modal_guard.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -10,8 +9,8 @@
 
 namespace {
 // What a screen reader sees of a clickable label: a button that it can
-// press, named by its accessible name or else by its text; a part is the
-// picture or the text that it shows. (Qt may ask for this before the label
+// press while it is enabled, as Qt's buttons are, named by its accessible
+// name or else by its text; a part is the picture or the text that it shows. (Qt may ask for this before the label
 // becomes a part: a label tells its text changes as it is built.)
 class ClickableAccessible : public QAccessibleWidget {
 public:
@@ -33,16 +32,18 @@ public:
     }
     QStringList actionNames() const override
     {
-        if (label()->isPart())
+        if (label()->isPart() || !label()->isEnabled())
             return QAccessibleWidget::actionNames();
         return QStringList(pressAction()) << QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && !label()->isPart())
-            emit label()->clicked();
-        else
+        if (action == pressAction() && !label()->isPart()) {
+            if (label()->isEnabled())
+                emit label()->clicked();
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
 private:
@@ -60,8 +61,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
-    // Behind the guard: a picture under a modal dialog takes no press.
-    static const bool factory = (ModalGuard::installFactory(accessibleFactory), true);
+    static const bool factory = (QAccessible::installFactory(accessibleFactory), true);
     (void)factory;
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

@@ -5,6 +5,7 @@
 #include "base/textrules.h"
 #include "common/records/fixed_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -285,10 +286,12 @@ public:
         // to what the field held.
         if (text == before_ || ControlText::programWriting() || enteringSettled_ || edit_->isRedoAvailable())
             return Acceptable;
+        // Under a modal dialog the field takes nothing (see ModalGuard).
+        const bool underDialog = ModalGuard::refuses(edit_);
         QString settled = before_;
         int at = clamp(cursor, before_.size());
         bool refused = false;
-        if (!programOnly_)
+        if (!programOnly_ && !underDialog)
             refused = settle(text, cursor, settled, at, true);
         if (settled == text) {
             cursor = at;
@@ -311,7 +314,8 @@ public:
         }
         // Set whole (a tool, or the program around set()), or an edit that
         // came some other way: the rule's text takes its place.
-        warnIfWrittenAround();
+        if (!underDialog)
+            warnIfWrittenAround();
         text = settled;
         cursor = at;
         rewritten_ = settled;
@@ -460,12 +464,14 @@ private:
     }
 
     // A text set whole (no undo history: not typed, pasted or dropped) that
-    // the rule refuses or rewrites, and that neither the program's set() nor
-    // an assistive tool wrote, is the program's all the same, written around
-    // set(). Known only where the desktop's guard marks the tools' writes.
+    // the rule refuses or rewrites, and that the program's set() did not
+    // write, went around set(). With no assistive tool connected nothing
+    // else sets a whole text; with one, its writes (through Qt's own
+    // interfaces, unmarked) cannot be told from the program's, and nothing
+    // is said.
     void warnIfWrittenAround() const
     {
-        if (!edit_->isUndoAvailable() && !ControlText::toolWriting() && ModalGuard::installed())
+        if (!edit_->isUndoAvailable() && !QAccessible::isActive())
             qWarning(
                 "%s: written with setText(), which its input rule then refuses or rewrites; the program writes "
                 "a field through ControlText::set()",

@@ -1,6 +1,5 @@
 #include "common/editor/days_accessible.h"
 
-#include "base/modal_guard.h"
 #include "common/editor/month_calendar.h"
 
 #include <QAbstractItemView>
@@ -210,9 +209,8 @@ namespace DaysAccessible {
 
 void install()
 {
-    // Behind the modal guard, as every control's interface is.
     static const bool installed = [] {
-        ModalGuard::installFactory(&daysTableOf);
+        QAccessible::installFactory(&daysTableOf);
         return true;
     }();
     Q_UNUSED(installed)

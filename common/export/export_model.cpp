@@ -1,9 +1,12 @@
 #include "common/export/export_model.h"
 
+#include "base/modal_guard.h"
 #include "common/export/export_file.h"
 #include "common/records/archive_file.h"
 #include "common/records/archive_scan.h"
 #include "common/records/ordered_work.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -115,7 +118,10 @@ Qt::ItemFlags ExportModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    const bool readOnly = index.column() == 0 || d_.columns.at(index.column() - 1).readOnly || reading_ > 0;
+    // Nor while the window is under a modal dialog: an assistive tool
+    // writes a cell through Qt's own interface, which asks these flags.
+    const bool readOnly = index.column() == 0 || d_.columns.at(index.column() - 1).readOnly || reading_ > 0
+                          || ModalGuard::refuses(qobject_cast<const QWidget*>(QObject::parent()));
     return readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
                     : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
