@@ -539,9 +539,24 @@ private slots:
 
     // A day is named with its month and year, wherever it stands: the chosen
     // one, the month before's and the next year's in the first and last
-    // weeks, and those that the focus moves to.
+    // weeks, and those that the focus moves to. Also where a screen reader
+    // is listening as the picker is made, when Qt asks for the days' table
+    // while the calendar is being built: only on a real screen with the
+    // accessibility bus up (CTest's test_desktop_screen_reader runs this
+    // test so).
+    void datePickerDayNames_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("no screen reader") << false;
+        QTest::newRow("a screen reader listening") << true;
+    }
     void datePickerDayNames()
     {
+        QFETCH(bool, listening);
+        if (listening && !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QSKIP("no accessibility bus here: see tests/support/screen_reader_bus.sh");
+        if (listening)
+            QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }));
         Program::setTodayForTests(QDate(2030, 12, 13));
         TfrmCalendario picker(nullptr);
         picker.show();
