@@ -70,6 +70,6 @@ void MonthCalendar::keepOnlyAYearOfFourDigits()
     // The edit shows the year on screen again, so Qt turns to no other page;
     // the message waits until Qt has closed the edit.
     yearEdit_->setValue(yearShown());
-    QMetaObject::invokeMethod(
-        this, [this] { CalendarYear::refuse(this); }, Qt::QueuedConnection);
+    const auto refuse = [this] { CalendarYear::refuse(this); };
+    QMetaObject::invokeMethod(this, refuse, Qt::QueuedConnection);
 }
