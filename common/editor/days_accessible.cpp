@@ -225,9 +225,10 @@ QList<QAccessibleInterface*> DaysTable::selectedCells() const
     return cells;
 }
 
-// Recognised by what it is, the item view of a calendar: Qt asks for its
-// interface once, as the calendar makes it when a screen reader is already
-// listening (the calendar then no more than Qt's own), and keeps the answer.
+// Recognised by what it is, the item view of a calendar, also while the
+// calendar is being made: with a screen reader listening, Qt asks for the
+// view's interface then, while the calendar is still only Qt's class, and
+// keeps the answer for the view's life.
 QAccessibleInterface* daysTableOf(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QAbstractItemView*>(object);

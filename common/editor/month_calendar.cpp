@@ -38,8 +38,9 @@ bool MonthCalendar::focusNextPrevChild(bool next)
 bool MonthCalendar::eventFilter(QObject* watched, QEvent* event)
 {
     // Every way the year edit closes, before Qt reads the year from it: Return
-    // or Enter (before the edit sets aside a number out of range), the focus
-    // leaving it, and Qt hiding it (a click elsewhere).
+    // or Enter (before the edit puts its last year back in place of a number
+    // out of its range), the focus leaving it, and Qt hiding it (a click
+    // elsewhere).
     if (watched == yearEdit_) {
         switch (event->type()) {
         case QEvent::KeyPress: {
