@@ -2,9 +2,9 @@
 
 #include "app/avvio.h"
 #include "app/windows.h"
+#include "base/calendar_year.h"
 #include "base/control_text.h"
 #include "base/look.h"
-#include "base/messages.h"
 #include "base/pictures.h"
 #include "base/program.h"
 #include "base/textrules.h"
@@ -196,8 +196,8 @@ bool TfrmMenuRegistro::openRegister(QLineEdit* year, QWidget* editor, QLabel* ed
     // Four digits and nothing else name a register: whatever reached the
     // edit, the path cannot leave the program folder.
     const QString text = year->text();
-    if (text.size() != 4 || !TextRules::IsStrANumber(text)) {
-        Messages::warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    if (!CalendarYear::fromText(text)) {
+        CalendarYear::refuse(this);
         year->setFocus();
         return false;
     }

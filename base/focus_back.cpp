@@ -1,7 +1,10 @@
 #include "base/focus_back.h"
 
+#include <QApplication>
+
 FocusBack::FocusBack(QWidget* owner)
-    : window_(owner ? owner->window() : nullptr), control_(window_ ? window_->focusWidget() : nullptr)
+    : window_(owner ? owner->window() : QApplication::activeWindow()),
+      control_(window_ ? window_->focusWidget() : nullptr)
 {
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/focus_back.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -16,11 +18,15 @@
 // loop, in which the owner may be destroyed and the dialog with it. A dialog
 // on the stack would then be destroyed twice; here exec() returns Rejected
 // and the end of the scope finds nothing left to destroy.
+//
+// Once the dialog has gone, the opener's window has the keys again, on the
+// control that had them (FocusBack).
 template <class Dialog>
 class ModalDialog {
 public:
     template <class... Args>
-    explicit ModalDialog(Args&&... args) : dialog_(new Dialog(std::forward<Args>(args)...)), alive_(dialog_)
+    explicit ModalDialog(Args&&... args)
+        : dialog_(new Dialog(std::forward<Args>(args)...)), alive_(dialog_), back_(dialog_->parentWidget())
     {
     }
     ~ModalDialog()
@@ -44,4 +50,5 @@ public:
 private:
     Dialog* dialog_;
     QPointer<Dialog> alive_;
+    const FocusBack back_;  // after the dialog is destroyed
 };

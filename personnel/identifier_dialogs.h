@@ -1,5 +1,4 @@
 #pragma once
-#include "base/focus_back.h"
 #include "base/modal_dialog.h"
 #include "personnel/check_window.h"
 
@@ -22,7 +21,6 @@ public:
     static CheckDescription description() { return checkDescription(Which); }
     static void open(QWidget* owner, const QString& text)
     {
-        const FocusBack back(owner);  // to the check button, once the dialog has gone
         ModalDialog<TfrmCheck> form(owner);
         form->window_.prefill(text);
         form.exec();

@@ -1,15 +1,42 @@
 #include "common/editor/days_accessible.h"
 
-#include "common/editor/month_calendar.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCalendarWidget>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPointer>
 
 namespace {
+// The calendar whose days the view shows; none for any other view.
+const QCalendarWidget* calendarOf(const QAbstractItemView* view)
+{
+    return view ? qobject_cast<const QCalendarWidget*>(view->parent()) : nullptr;
+}
+
+// The day that a cell of the days' table shows; invalid for a cell of the
+// day names or the week numbers.
+QDate dayAt(const QCalendarWidget& calendar, const QModelIndex& cell)
+{
+    const QAbstractItemModel* days = cell.model();
+    const int firstRow = calendar.horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int firstColumn = calendar.verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    if (!days || cell.row() < firstRow || cell.column() < firstColumn)
+        return {};
+    // Cells run in reading order, one day each; the first that shows a 1 is
+    // the first of the month shown (the month before ends its first week
+    // with days over 21).
+    const int perRow = days->columnCount() - firstColumn;
+    const auto place = [&](int row, int column) { return (row - firstRow) * perRow + column - firstColumn; };
+    for (int row = firstRow; row < days->rowCount(); ++row)
+        for (int column = firstColumn; column < days->columnCount(); ++column)
+            if (days->index(row, column).data().toInt() == 1)
+                return QDate(calendar.yearShown(), calendar.monthShown(), 1)
+                    .addDays(place(cell.row(), cell.column()) - place(row, column));
+    return {};
+}
+
 // One cell of the days' table: a day, a day's name, or a place of the hidden
 // header row or column (row or column -1), which Qt counts among the cells.
 class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -38,9 +65,9 @@ public:
         const QModelIndex cell = index();
         if (which != QAccessible::Name || !cell.isValid())
             return QString();
-        const auto* calendar = qobject_cast<const MonthCalendar*>(view_->parentWidget());
-        const QDate day = calendar ? calendar->dateAt(cell) : QDate();
-        return day.isValid() ? calendar->spokenDate(day) : cell.data().toString();
+        const QCalendarWidget* calendar = calendarOf(view_);
+        const QDate day = calendar ? dayAt(*calendar, cell) : QDate();
+        return day.isValid() ? calendar->locale().toString(day, QLocale::LongFormat) : cell.data().toString();
     }
 
     QRect rect() const override
@@ -196,12 +223,14 @@ QList<QAccessibleInterface*> DaysTable::selectedCells() const
     return cells;
 }
 
-QAccessibleInterface* daysTableOf(const QString& className, QObject* object)
+// Recognised by what it is, the item view of a calendar, also while the
+// calendar is being made: with a screen reader listening, Qt asks for the
+// view's interface then, while the calendar is still only Qt's class, and
+// keeps the answer for the view's life.
+QAccessibleInterface* daysTableOf(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QAbstractItemView*>(object);
-    if (className != QLatin1String("QCalendarView") || !view || !qobject_cast<MonthCalendar*>(view->parent()))
-        return nullptr;
-    return new DaysTable(view);
+    return calendarOf(view) ? new DaysTable(view) : nullptr;
 }
 }
 

@@ -1,30 +1,26 @@
 #include "common/editor/month_calendar.h"
 
-#include <QAbstractItemModel>
+#include "base/calendar_year.h"
 
-MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {}
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
 
-QDate MonthCalendar::dateAt(const QModelIndex& cell) const
+MonthCalendar::MonthCalendar(QWidget* parent)
+    : QCalendarWidget(parent), yearEdit_(findChild<QSpinBox*>()), yearTyped_(false)
 {
-    const QAbstractItemModel* days = cell.model();
-    const int firstRow = horizontalHeaderFormat() == NoHorizontalHeader ? 0 : 1;
-    const int firstColumn = verticalHeaderFormat() == NoVerticalHeader ? 0 : 1;
-    if (!days || cell.row() < firstRow || cell.column() < firstColumn)
-        return {};
-    // Cells run in reading order, one day each; the first that shows a 1 is
-    // the first of the month shown (the month before ends its first week
-    // with days over 21).
-    const int perRow = days->columnCount() - firstColumn;
-    const auto place = [&](int row, int column) { return (row - firstRow) * perRow + column - firstColumn; };
-    for (int row = firstRow; row < days->rowCount(); ++row)
-        for (int column = firstColumn; column < days->columnCount(); ++column)
-            if (days->index(row, column).data().toInt() == 1)
-                return QDate(yearShown(), monthShown(), 1)
-                    .addDays(place(cell.row(), cell.column()) - place(row, column));
-    return {};
+    // The arrows, the pages and a date typed on the days stay within the
+    // years of four digits, which a date of the program can hold.
+    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    if (!yearEdit_)
+        return;
+    yearEdit_->installEventFilter(this);
+    // What the user typed, not the edit's own writing of a year ("0030" shows
+    // as "30" once taken).
+    if (auto* typing = yearEdit_->findChild<QLineEdit*>())
+        connect(typing, &QLineEdit::textEdited, this, [this] { yearTyped_ = true; });
 }
-
-QString MonthCalendar::spokenDate(const QDate& date) const { return locale().toString(date, QLocale::LongFormat); }
 
 bool MonthCalendar::focusNextPrevChild(bool next)
 {
@@ -37,4 +33,44 @@ bool MonthCalendar::focusNextPrevChild(bool next)
         return true;
     }
     return QCalendarWidget::focusNextPrevChild(next);
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every way the year edit closes, before Qt reads the year from it: Return
+    // or Enter (before the edit puts its last year back in place of a number
+    // out of its range), the focus leaving it, and Qt hiding it (a click
+    // elsewhere).
+    if (watched == yearEdit_) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                keepOnlyAYearOfFourDigits();
+            break;
+        }
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                keepOnlyAYearOfFourDigits();
+            break;
+        case QEvent::Hide: keepOnlyAYearOfFourDigits(); break;
+        default: break;
+        }
+    }
+    return QCalendarWidget::eventFilter(watched, event);
+}
+
+void MonthCalendar::keepOnlyAYearOfFourDigits()
+{
+    if (!yearTyped_)
+        return;
+    yearTyped_ = false;
+    const std::optional<int> year = CalendarYear::fromText(yearEdit_->text());
+    if (year && QDate(*year, 1, 1).isValid())  // no year 0000
+        return;
+    // The edit shows the year on screen again, so Qt turns to no other page;
+    // the message waits until Qt has closed the edit.
+    yearEdit_->setValue(yearShown());
+    const auto refuse = [this] { CalendarYear::refuse(this); };
+    QMetaObject::invokeMethod(this, refuse, Qt::QueuedConnection);
 }

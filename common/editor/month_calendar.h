@@ -1,27 +1,28 @@
 #pragma once
 #include <QCalendarWidget>
-#include <QDate>
 
-class QModelIndex;
+class QSpinBox;
 
 // The date picker's month calendar: Qt's, with two things of its own for
-// the keyboard and for screen readers. When the year edit closes with the
+// the keyboard and the years it turns to. When the year edit closes with the
 // focus in it (Return, Escape, a click elsewhere), the focus goes back to the
 // days, where Qt would pass it on to "Mese successivo" and a second Return
-// would turn the month. And it says how each day is told to a screen reader,
-// with its month and year ("venerdì 13 dicembre 2030"), not the day's number
-// alone (DaysAccessible, installed by whoever makes the calendar).
+// would turn the month. And it turns only to a year that the year menu would
+// open (CalendarYear): a year typed otherwise is refused with the year menu's
+// message, and the month shown stays. What a screen reader is told of its
+// days is DaysAccessible's.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
     explicit MonthCalendar(QWidget* parent);
 
-    // The day that a cell of the days' table shows; invalid for a cell of
-    // the day names or the week numbers.
-    QDate dateAt(const QModelIndex& cell) const;
-    // How a screen reader names that day.
-    QString spokenDate(const QDate& date) const;
-
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keepOnlyAYearOfFourDigits();
+
+    QSpinBox* yearEdit_;
+    bool yearTyped_;  // since the year was last taken or refused
 };

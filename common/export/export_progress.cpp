@@ -2,7 +2,6 @@
 
 #include "base/test_seams.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 
 namespace {
@@ -17,16 +16,14 @@ const TestSeams::Reset resetAdvanceHook([] { advanceHook() = nullptr; });
 ExportProgress::ExportProgress(QWidget* window, QWidget* contents, const QString& title, int rows)
     : QProgressDialog(QStringLiteral("Esportazione delle schede in corso. Attendere..."), QString(), 0, rows, window),
       window_(window),
-      contents_(contents)
+      contents_(contents),
+      focusBack_(window)
 {
     setWindowTitle(title);
     setAccessibleName(labelText());
     setWindowModality(Qt::WindowModal);
     setMinimumDuration(500);
 
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && window->isAncestorOf(focus))
-        focus_ = focus;
     contents_->setEnabled(false);
     // The window itself: Escape and a close would end it under the export.
     window_->installEventFilter(this);
@@ -37,8 +34,7 @@ ExportProgress::~ExportProgress()
 {
     window_->removeEventFilter(this);
     contents_->setEnabled(true);
-    if (focus_)
-        focus_->setFocus();
+    hide();  // gone before the focus goes back to the window
 }
 
 void ExportProgress::advance(int rows)

@@ -1,5 +1,6 @@
 #pragma once
-#include <QPointer>
+#include "base/focus_back.h"
+
 #include <QProgressDialog>
 
 #include <functional>
@@ -32,5 +33,5 @@ protected:
 private:
     QWidget* window_;
     QWidget* contents_;
-    QPointer<QWidget> focus_;  // given back at the end
+    const FocusBack focusBack_;  // once the progress has gone
 };

@@ -537,11 +537,106 @@ private slots:
         QCOMPARE(target->text(), written);
     }
 
+    // The year edit turns only to a year that the year menu would open: four
+    // digits (the edit holds no more). Any other is refused with the year
+    // menu's message, however the edit closes, and the month shown stays, so
+    // that the next Return imports the day chosen before.
+    void datePickerTakesOnlyAYearOfFourDigits_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("refused");
+        const QString kept = QStringLiteral("13/12/2025");
+        QTest::newRow("0") << "0" << "Return" << kept << true;
+        QTest::newRow("30") << "30" << "Return" << kept << true;
+        QTest::newRow("202") << "202" << "Return" << kept << true;
+        QTest::newRow("nothing") << "" << "Return" << kept << true;
+        QTest::newRow("-5") << "-5" << "Return" << kept << true;
+        QTest::newRow("0000") << "0000" << "Return" << kept << true;
+        QTest::newRow("0, Enter") << "0" << "Enter" << kept << true;
+        QTest::newRow("0, Tab") << "0" << "Tab" << kept << true;
+        QTest::newRow("0, a click on the days") << "0" << "click" << kept << true;
+        QTest::newRow("30, a click on the days") << "30" << "click" << kept << true;
+        QTest::newRow("0, Escape") << "0" << "Escape" << kept << false;
+        QTest::newRow("0030") << "0030" << "Return" << "13/12/0030" << false;
+        QTest::newRow("0001") << "0001" << "Return" << "13/12/0001" << false;
+        QTest::newRow("2031") << "2031" << "Return" << "13/12/2031" << false;
+        QTest::newRow("99999, the fifth digit left out") << "99999" << "Return" << "13/12/9999" << false;
+        // clang-format on
+    }
+    void datePickerTakesOnlyAYearOfFourDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, closing);
+        QFETCH(QString, written);
+        QFETCH(bool, refused);
+        Program::setTodayForTests(QDate(2025, 12, 13));
+        QWidget owner;
+        auto* target = new QLineEdit(&owner);
+        target->setObjectName(QStringLiteral("txtData"));
+        QString pageAfterYear;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            const auto closeAnyway = qScopeGuard([dialog] { dialog->close(); });  // fail below, not hang here
+            QVERIFY(takesTheKeys(dialog));
+            auto* calendar = dialog->findChild<QCalendarWidget*>();
+            for (int presses = 0; focusName() != QLatin1String("qt_calendar_yearbutton") && presses < 10; ++presses)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Space);
+            QCOMPARE(focusName(), QStringLiteral("qt_calendar_yearedit"));
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_Delete);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QWidget* days = child(dialog, "qt_calendar_calendarview");
+            if (closing == QLatin1String("click")) {
+                QTest::mouseClick(days->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")), Qt::LeftButton,
+                                  {}, QPoint(2, 2));
+            } else {
+                const QHash<QString, Qt::Key> keys{{QStringLiteral("Return"), Qt::Key_Return},
+                                                   {QStringLiteral("Enter"), Qt::Key_Enter},
+                                                   {QStringLiteral("Tab"), Qt::Key_Tab},
+                                                   {QStringLiteral("Escape"), Qt::Key_Escape}};
+                press(keys.value(closing));
+            }
+            QCoreApplication::processEvents();  // the message, once the edit has closed
+            pageAfterYear = QStringLiteral("%1/%2").arg(calendar->monthShown()).arg(calendar->yearShown());
+            days->setFocus(Qt::OtherFocusReason);
+            press(Qt::Key_Return);
+        });
+        TfrmCalendario::open(&owner, QStringLiteral("turni"));
+        if (refused) {
+            QCOMPARE(pageAfterYear, QStringLiteral("12/2025"));
+            QCOMPARE(Messages::shown().size(), 1);
+            QCOMPARE(Messages::shown().at(0).kind, Messages::Kind::Warning);
+            QCOMPARE(Messages::shown().at(0).text,
+                     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        } else {
+            QVERIFY(Messages::shown().isEmpty());
+        }
+        QCOMPARE(target->text(), written);
+    }
+
     // A day is named with its month and year, wherever it stands: the chosen
     // one, the month before's and the next year's in the first and last
-    // weeks, and those that the focus moves to.
+    // weeks, and those that the focus moves to. Also where a screen reader
+    // is listening as the picker is made, when Qt asks for the days' table
+    // while the calendar is being built: only on a real screen with the
+    // accessibility bus up (CTest's test_desktop_screen_reader runs this
+    // test so).
+    void datePickerDayNames_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("no screen reader") << false;
+        QTest::newRow("a screen reader listening") << true;
+    }
     void datePickerDayNames()
     {
+        QFETCH(bool, listening);
+        if (listening && !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QSKIP("no accessibility bus here: see tests/support/screen_reader_bus.sh");
+        if (listening)
+            QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }));
         Program::setTodayForTests(QDate(2030, 12, 13));
         TfrmCalendario picker(nullptr);
         picker.show();

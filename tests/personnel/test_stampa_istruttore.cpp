@@ -9,8 +9,10 @@
 #include "reports/report_printer.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -21,6 +23,20 @@
 
 namespace {
 QWidget* control(const QString& name) { return frmIstruttori->findChild<QWidget*>(name); }
+
+// Waits until the window takes the keys: it is Qt's active window.
+bool takesTheKeys(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// What a screen reader calls the control with the focus.
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name) : QString();
+}
 
 // Presses the editor's tool, then the dialog's button.
 void printThrough(const char* tool, const QString& dialogName)
@@ -152,6 +168,54 @@ private slots:
         QCOMPARE(caption, QStringLiteral(" Anteprima di stampa"));
         QCOMPARE(button, QStringLiteral("Mostra anteprima"));
         QVERIFY(!frmIstruttori->findChild<TfrmAnteprimaIstruttore*>());
+    }
+
+    // Closing Qt's preview by the keyboard leaves the editor taking the keys,
+    // on the tool that opened the preview: the preview and the dialog under
+    // it close one after the other, after which the window system may leave
+    // no window active.
+    void closingThePreviewGivesTheFocusBack_data()
+    {
+        QTest::addColumn<bool>("byChiudi");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("Space on Chiudi") << true;
+    }
+    void closingThePreviewGivesTheFocusBack()
+    {
+        QFETCH(bool, byChiudi);
+        ReportPrinter::setPreviewForTests(nullptr);  // Qt's own preview
+        TfrmIstruttori editor;
+        editor.show();
+        QVERIFY(takesTheKeys(&editor));
+        auto* tool = editor.findChild<QToolButton*>(QStringLiteral("cmdAnteprima"));
+        tool->setFocus(Qt::TabFocusReason);
+        bool closed = false;
+        TestSupport::onNextModal([&](QWidget* dialog) {
+            QVERIFY(takesTheKeys(dialog));
+            TestSupport::onNextModal(
+                [&](QWidget* preview) {
+                    const auto closeAnyway = qScopeGuard([preview] { preview->close(); });  // fail below, not hang
+                    QVERIFY(takesTheKeys(preview));
+                    if (byChiudi) {
+                        for (int i = 0; i < 40 && focusName() != QLatin1String("Chiudi"); ++i)
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                    } else {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    }
+                    closed = !preview->isVisible();
+                },
+                dialog);
+            QTest::keyClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::Key_Space);
+        });
+        QTest::keyClick(tool, Qt::Key_Space);
+        QVERIFY(closed);
+        QVERIFY(!editor.findChild<TfrmAnteprimaIstruttore*>());
+        QVERIFY(QTest::qWaitFor([&editor] { return QApplication::activeWindow() == &editor; }));
+        QCOMPARE(QApplication::focusWidget(), tool);
+        QTest::keyClick(tool, Qt::Key_Tab);  // and the keyboard goes on from there
+        QVERIFY(QApplication::focusWidget() != tool);
+        QCOMPARE(QApplication::focusWidget()->window(), &editor);
     }
 };
 
