@@ -1,7 +1,9 @@
 #include "base/desktop.h"
 #include "base/messages.h"
 #include "base/misc.h"
+#include "base/textrules.h"
 #include "common/export/export_file.h"
+#include "common/export/export_model.h"
 #include "common/export/export_progress.h"
 #include "common/export/export_window.h"
 #include "common/records/record.h"
@@ -434,6 +436,63 @@ private slots:
 
         QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
         QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
+    }
+
+    // The blocks of an export are sized from the rows that the archive holds:
+    // never more than a block's bytes, even of rows whose every field is
+    // full of the character that the file spells longest, and not many
+    // times fewer rows than fit, which would cut the work in needless pieces.
+    void blocksSizedFromTheRowsHeld_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("short names") << "short";
+        QTest::newRow("words in the fields that users fill") << "words";
+        QTest::newRow("every field full of quotes") << "quotes";
+        // clang-format on
+    }
+    void blocksSizedFromTheRowsHeld()
+    {
+        QFETCH(QString, kind);
+        TestSupport::ProgramFolder folder;
+        QList<QByteArray> slotFields;
+        for (int slot = 1; slot <= 12; ++slot)
+            for (const char* prefix : {"Inizio", "Fine", "Attivita"})
+                slotFields.append(prefix + TextRules::two(slot).toLatin1());
+        QList<Fields> schemes;
+        for (int n = 1; n <= 300; ++n) {
+            Fields scheme{{"Nome", QStringLiteral("Scheda %1").arg(n)}};
+            if (kind == QLatin1String("words")) {
+                scheme.append({"Sede", QStringLiteral("Sede centrale")});
+                scheme.append({"Disposizioni", QStringLiteral("Presentarsi dieci minuti prima ").repeated(3)});
+                scheme.append({"Annotazioni", QStringLiteral("Nessuna nota per questa fascia ").repeated(2)});
+                for (int f = 0; f < slotFields.size(); f += 3) {
+                    scheme.append({slotFields.at(f).constData(), QStringLiteral("08:00")});
+                    scheme.append({slotFields.at(f + 1).constData(), QStringLiteral("14:00")});
+                    scheme.append(
+                        {slotFields.at(f + 2).constData(), QStringLiteral("Apertura degli uffici al pubblico")});
+                }
+            }
+            if (kind == QLatin1String("quotes"))
+                for (int f = 0; f < TSchedaOrario.count; ++f)
+                    scheme.append(
+                        {TSchedaOrario.fields[f].name, QString(TSchedaOrario.fields[f].capacity, QLatin1Char('"'))});
+            schemes.append(scheme);
+        }
+        appendSchemes(folder.path(Orari::fileName()), schemes);
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QByteArray file = TestSupport::readBytes(folder.path(kExportName));
+        // Each row of the file, the header row aside.
+        qsizetype longest = 0;
+        for (qsizetype at = file.indexOf("</tr><tr>"); at >= 0; at = file.indexOf("</tr><tr>", at + 5))
+            longest = std::max(longest, file.indexOf("</tr>", at + 5) - at);
+        QVERIFY(longest > 100);
+        const qint64 perBlock = w.window().model()->rowsPerBlock();
+        QVERIFY2(perBlock * longest <= ExportModel::kBlockBytes, qPrintable(QString::number(perBlock)));
+        if (perBlock < 256)
+            QVERIFY2(perBlock * longest > ExportModel::kBlockBytes / 4, qPrintable(QString::number(perBlock)));
     }
 
     // While a long export runs, nothing dismisses its progress, and neither a
