@@ -4,8 +4,11 @@
 #include <chrono>
 #include <fcntl.h>
 #include <thread>
+#include <utility>
 
 namespace {
+thread_local FileLock::WaitingWith* waitingWith = nullptr;
+
 // A lock of the opening of the file rather than of the process (an open
 // file description lock): the writer opens the same file more than once,
 // and a process's lock would go with the first of them it closes.
@@ -27,7 +30,7 @@ bool take(int fd, short type, int waitMilliseconds)
             errno = EAGAIN;
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        FileLock::WaitingWith::pass(20);
     }
 }
 }
@@ -38,4 +41,19 @@ bool refused(int error) { return error == ENOLCK || error == EOPNOTSUPP || error
 bool exclusive(int fd, int waitMilliseconds) { return take(fd, F_WRLCK, waitMilliseconds); }
 
 bool shared(int fd) { return take(fd, F_RDLCK, 0); }
+
+WaitingWith::WaitingWith(std::function<void(int)> pass) : pass_(std::move(pass)), outer_(waitingWith)
+{
+    waitingWith = this;
+}
+
+WaitingWith::~WaitingWith() { waitingWith = outer_; }
+
+void WaitingWith::pass(int milliseconds)
+{
+    if (waitingWith)
+        waitingWith->pass_(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 }

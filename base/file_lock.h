@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // Advisory record locks (fcntl) on a whole file, which keep apart the
 // writers of one file on a folder that several workstations share.
@@ -18,4 +19,24 @@ bool exclusive(int fd, int waitMilliseconds);
 // A shared lock on the whole file open at `fd`, taken without waiting: false
 // (errno EAGAIN) while a writer holds the file.
 bool shared(int fd);
+
+// While one lives, the waits for a lock on the thread that made it pass
+// their time between tries in `pass(milliseconds)` instead of sleeping, so
+// that a window's thread can go on answering meanwhile (base/shown_lock_wait.h).
+// The latest one made is the one used.
+class WaitingWith {
+public:
+    explicit WaitingWith(std::function<void(int milliseconds)> pass);
+    ~WaitingWith();
+    WaitingWith(const WaitingWith&) = delete;
+    WaitingWith& operator=(const WaitingWith&) = delete;
+
+    // The time between two tries: passed by the latest one of this thread,
+    // or slept.
+    static void pass(int milliseconds);
+
+private:
+    std::function<void(int)> pass_;
+    WaitingWith* outer_;
+};
 }

@@ -23,26 +23,53 @@ void appendValue(const CellValue& value, const Record& record, QByteArray& out)
 ExportModel::ExportModel(ExportDescription description, QObject* parent)
     : QAbstractTableModel(parent),
       d_(std::move(description)),
-      longestRow_(longestRow()),
+      rowBound_(rowBound(d_)),
       records_(*d_.schema),
       reader_(*this)
 {
 }
 
-qint64 ExportModel::longestRow() const
+ExportModel::RowBound ExportModel::rowBound(const ExportDescription& d)
 {
-    // Every field full of the character that the file spells longest ("&quot;").
-    Record record(*d_.schema);
-    for (int f = 0; f < d_.schema->count; ++f)
-        record.setText(f, QString(d_.schema->fields[f].capacity, QLatin1Char('"')));
-    QByteArray row;
-    ExportFile::appendRow(row, int(d_.columns.size()), [this, &record](int c, QByteArray& out) {
-        appendValue(d_.columns.at(c).value, record, out);
-    });
-    return row.size();
+    // Measured with '"', the character that the file spells longest
+    // ("&quot;"): every field one character long, which marks every cell
+    // that shows a field as text; then each field full in turn.
+    const RecordSchema& schema = *d.schema;
+    const QString one(QLatin1Char('"'));
+    Record record(schema);
+    for (int f = 0; f < schema.count; ++f)
+        record.setText(f, one);
+    const auto bytes = [&d, &record] {
+        QByteArray row;
+        ExportFile::appendRow(row, int(d.columns.size()), [&d, &record](int c, QByteArray& out) {
+            appendValue(d.columns.at(c).value, record, out);
+        });
+        return qint64(row.size());
+    };
+    RowBound bound{bytes(), 0};
+    for (int f = 0; f < schema.count; ++f) {
+        const int capacity = schema.fields[f].capacity;
+        if (capacity < 2)
+            continue;
+        record.setText(f, QString(capacity, QLatin1Char('"')));
+        const qint64 more = std::max<qint64>(bytes() - bound.base, 0);
+        bound.perChar = std::max(bound.perChar, (more + capacity - 2) / (capacity - 1));
+        record.setText(f, one);
+    }
+    return bound;
 }
 
-int ExportModel::rowsPerBlock() const { return int(std::clamp<qint64>(kBlockBytes / longestRow_, 1, 256)); }
+qint64 ExportModel::rowBytes(qint64 packed) const
+{
+    // A packed field is its length byte and its text.
+    const qint64 characters = std::max<qint64>(packed - d_.schema->count, 0);
+    return rowBound_.base + rowBound_.perChar * characters;
+}
+
+int ExportModel::rowsPerBlock() const
+{
+    return int(std::clamp<qint64>(kBlockBytes / rowBytes(records_.longestHeld()), 1, 256));
+}
 
 ExportModel::Reader::Reader(const ExportModel& model) : model_(model), record_(*model.d_.schema) {}
 
@@ -148,9 +175,9 @@ qint64 ExportModel::writingCost() const
     // cell's conversion and the progress on screen; the block that the fill
     // reads. On eight cores that makes 32 MiB, where an export of rows whose
     // every character the file spells longest was measured at 19 MiB
-    // beyond its rows.
+    // beyond its rows. A block holds at most kBlockBytes, or one row.
     constexpr qint64 kBesides = qint64(16) << 20;
-    const qint64 block = std::max(kBlockBytes, longestRow_ * rowsPerBlock());
+    const qint64 block = std::max(kBlockBytes, rowBytes(records_.longest()));
     return 2 * qint64(OrderedWork::mostHeld()) * block + kBesides + ArchiveScan::kBlockBytes;
 }
 

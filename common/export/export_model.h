@@ -28,8 +28,8 @@ public:
 
     // What a cell holds: the text typed into it, else its record's value.
     QString text(int row, int column) const;
-    // The rows of one block of an export: as many of the longest rows as
-    // about kBlockBytes hold, 256 at the most.
+    // The rows of one block of an export: as many rows of the longest
+    // record held as kBlockBytes hold at the most, 256 at the most.
     int rowsPerBlock() const;
 
     // Reads cells on any thread, one reader for each; the model must not
@@ -71,12 +71,19 @@ public:
 
 private:
     static quint64 key(int row, int column) { return quint64(row) << 32 | quint32(column); }
-    qint64 longestRow() const;
+    // The bytes of a row in the file at the most, for a record that packs
+    // into `packed` bytes.
+    qint64 rowBytes(qint64 packed) const;
     qint64 rowCost() const;      // the memory that a row of the archive takes at the most
     qint64 writingCost() const;  // the memory that an export takes besides the rows
 
     const ExportDescription d_;  // its own: the grid may outlive the window's
-    const qint64 longestRow_;    // bytes of a row in the file, every field full
+    struct RowBound {
+        qint64 base;     // a row whose every field holds one character
+        qint64 perChar;  // each further character of a field, at the most
+    };
+    static RowBound rowBound(const ExportDescription& d);
+    const RowBound rowBound_;
     PackedRecords records_;
     int rows_ = kDesignRows;
     QHash<quint64, QString> typed_;

@@ -5,6 +5,7 @@
 #include "base/misc.h"
 #include "base/pictures.h"
 #include "base/program.h"
+#include "base/shown_lock_wait.h"
 #include "base/textrules.h"
 #include "base/whole_file.h"
 #include "base/window_events.h"
@@ -379,8 +380,24 @@ bool ExportWindow::writeFile(bool& lackedRoom)
     // blocks before them, never the whole file in memory.
     // The export can always be made again from the archive: a folder that
     // refuses new files but lets the file be rewritten still gets it.
+    const int rows = model_->rowCount();
+    const int cells = int(d_.columns.size());
+    const int rowsPerBlock = model_->rowsPerBlock();
+    const int blocks = (rows + rowsPerBlock - 1) / rowsPerBlock;
+
+    // Till the end, the grid and the window take no edit and no input. The
+    // progress shows also while the export waits for an earlier one that
+    // another program holds (a spreadsheet that has it open), and the
+    // window goes on painting meanwhile.
+    const ExportModel::Reading reading(*model_);
+    ExportProgress progress(form_, grdRecords_->parentWidget(), d_.caption, rows);
     WholeFileWriter file(filePath(), WholeFileWriter::InPlace);
-    if (!file.open()) {
+    bool opened;
+    {
+        const ShownLockWait shown;
+        opened = file.open();
+    }
+    if (!opened) {
         lackedRoom = file.lackedRoom();
         return false;
     }
@@ -389,15 +406,6 @@ bool ExportWindow::writeFile(bool& lackedRoom)
         columns.append({c.header, c.fileWidth});
     if (!file.write(ExportFile::start(d_.worksheet, columns)))
         return false;
-
-    const int rows = model_->rowCount();
-    const int cells = int(d_.columns.size());
-    const int rowsPerBlock = model_->rowsPerBlock();
-    const int blocks = (rows + rowsPerBlock - 1) / rowsPerBlock;
-
-    // Till the end, the grid and the window take no edit and no input.
-    const ExportModel::Reading reading(*model_);
-    ExportProgress progress(form_, grdRecords_->parentWidget(), d_.caption, rows);
 
     const ExportModel& model = *model_;
     const bool converted = OrderedWork::run(

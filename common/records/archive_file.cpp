@@ -11,6 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +32,35 @@ qint64 memory()
     if (pages <= 0 || pageSize <= 0)
         return std::numeric_limits<qint64>::max();
     return qint64(pages) * pageSize;
+}
+
+// The memory that the process holds now, its own base: where the system
+// tells the present figure (Linux's statm), that; elsewhere the peak so
+// far, which is no less.
+qint64 resident()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        bool ok = false;
+        const qint64 pages = fields.size() > 1 ? fields.at(1).toLongLong(&ok) : 0;
+        if (ok && pages > 0)
+            return pages * ::sysconf(_SC_PAGESIZE);
+    }
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) == 0)
+        return qint64(usage.ru_maxrss) << 10;  // KiB
+    return 0;
+}
+
+// The same, once the allocator has given back to the system what it keeps
+// free from windows closed before: the next window would take that again.
+qint64 residentHeld()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+    return resident();
 }
 }
 
@@ -109,11 +142,27 @@ void ArchiveFile::setMemoryForTests(qint64 bytes) { memoryForTests = bytes; }
 
 qint64 ArchiveFile::countToHold(qint64 bytesPerRecord, qint64 fixedBytes, qint64 most) const
 {
-    // Half the machine at the most: the system, the program and the other
-    // programs keep the other half. An empty archive takes nothing.
+    // Half the machine at the most, what the program holds already
+    // included: the system and the other programs keep the other half. An
+    // empty archive takes nothing.
     const qint64 n = count();
-    const qint64 room = memory() / 2 - std::max<qint64>(fixedBytes, 0);
-    if (n > most || (n > 0 && (room <= 0 || n > room / std::max<qint64>(bytesPerRecord, 1)))) {
+    if (n == 0)
+        return 0;
+    const auto fits = [&](qint64 base) {
+        const qint64 room = memory() / 2 - base - std::max<qint64>(fixedBytes, 0);
+        return n <= most && room > 0 && n <= room / std::max<qint64>(bytesPerRecord, 1);
+    };
+    // The program's own base is taken at the first count of an opening:
+    // what it holds more at a later one (a scan counting again for the
+    // records appended meanwhile) is the window's, which bytesPerRecord
+    // counts already. The allocator gives back what it keeps free only
+    // where that decides, since the next window then takes those pages anew.
+    if (base_ < 0) {
+        base_ = resident();
+        if (!fits(base_))
+            base_ = residentHeld();
+    }
+    if (!fits(base_)) {
         errno = ENOMEM;
         fail("more records than a window can hold");
     }

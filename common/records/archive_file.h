@@ -40,9 +40,10 @@ public:
     qint64 count() const;
     // The count, for a window that holds at its peak bytesPerRecord of
     // memory for each record and fixedBytes besides, and shows `most` records
-    // at the most: an archive whose records it could not hold (more than
-    // half the machine's physical memory takes, or than the window shows)
-    // throws, before anything is read. Every list, search and export asks it
+    // at the most: an archive whose records it could not hold (whose peak,
+    // with what the program holds already, would pass half the machine's
+    // physical memory, or more than the window shows) throws, before
+    // anything is read. Every list, search and export asks it
     // first, so that a huge or damaged file is refused at once instead of
     // filling the memory.
     qint64 countToHold(qint64 bytesPerRecord, qint64 fixedBytes = 0,
@@ -97,6 +98,7 @@ private:
     QByteArray ahead_;  // records read ahead by readNext
     qint64 aheadFirst_ = 0;
     qint64 aheadCount_ = 0;
+    mutable qint64 base_ = -1;  // the program's memory at the first countToHold
 };
 
 class ArchiveFile::Lock {

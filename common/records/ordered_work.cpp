@@ -79,7 +79,8 @@ Slot Blocks::take(int block)
         slot = std::move(results_[size_t(block)]);
         taken_ = block + 1;
     }
-    room_.notify_all();
+    // One block taken makes room for one more: one worker to wake, not all.
+    room_.notify_one();
     return slot;
 }
 

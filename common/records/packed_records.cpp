@@ -57,6 +57,7 @@ void PackedRecords::append(const char* record)
         out += length + 1;
     }
     data_.resize(out - data_.constData());
+    longestHeld_ = std::max<qint64>(longestHeld_, data_.size() - at);
     starts_.push_back(at);
 }
 
@@ -76,6 +77,7 @@ void PackedRecords::clear()
 {
     data_ = QByteArray();
     starts_ = std::vector<qint64>();
+    longestHeld_ = 0;
 }
 
 void PackedRecords::squeeze()

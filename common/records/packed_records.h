@@ -14,6 +14,8 @@ public:
 
     // The bytes of a record packed at its longest: every field full.
     qint64 longest() const;
+    // The bytes of the longest record held.
+    qint64 longestHeld() const { return longestHeld_; }
     // Room for this many records at their longest, taken at once: the
     // records then go in without a copy of those before them.
     void reserve(qint64 count);
@@ -31,4 +33,5 @@ private:
     std::vector<int> offsets_;  // of each field in the file's record
     QByteArray data_;
     std::vector<qint64> starts_;  // of each record in data_
+    qint64 longestHeld_ = 0;
 };

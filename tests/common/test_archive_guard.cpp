@@ -47,8 +47,6 @@ namespace {
 // lines or rows would take refuses them.
 constexpr qint64 kRecords = 1000000;
 constexpr qint64 kMemory = 32 << 20;
-// The machine that the windows' peaks are measured on.
-constexpr qint64 kMachine = qint64(256) << 20;
 
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -89,7 +87,8 @@ public:
         start_ = kiB("VmRSS");
     }
     bool works() const { return works_ && start_ > 0; }
-    qint64 rise() const { return (kiB("VmHWM") - start_) << 10; }
+    // The process's own base included.
+    qint64 peak() const { return kiB("VmHWM") << 10; }
 
 private:
     static qint64 kiB(const char* field)
@@ -330,7 +329,8 @@ private slots:
 
     // The guard keeps half of the machine's memory: the 34.6 GB timetable
     // archive on a machine of 4 GiB, whose lines would take nearly all of
-    // it, is refused unread; a list of a small part of the machine is not.
+    // it, is refused unread, and so is a small list on a machine whose half
+    // the program itself takes; a list of a small part of the machine is not.
     void halfTheMachine_data()
     {
         // clang-format off
@@ -338,7 +338,8 @@ private slots:
         QTest::addColumn<qint64>("records");
         QTest::addColumn<bool>("refused");
         QTest::newRow("34.6 GB on 4 GiB") << (qint64(4) << 30) << qint64(34600000000) / TSchedaOrario.size() << true;
-        QTest::newRow("2,000 schemes on 8 MiB") << qint64(8 << 20) << qint64(2000) << false;
+        QTest::newRow("2,000 schemes on 16 MiB") << qint64(16 << 20) << qint64(2000) << true;
+        QTest::newRow("2,000 schemes on 1 GiB") << (qint64(1) << 30) << qint64(2000) << false;
         // clang-format on
     }
     void halfTheMachine()
@@ -367,28 +368,30 @@ private slots:
     // At the largest count that the guard takes, records whose every field
     // is full: what the window holds at its peak (the lines and their text,
     // their sorting and merging, the list's items; the export's grid and the
-    // blocks of the file in the making) stays under half the machine.
+    // blocks of the file in the making), with what the program held before,
+    // stays under half the machine, on a small machine and on a larger one.
     void peakUnderHalfTheMachine_data()
     {
-        // clang-format off
         QTest::addColumn<QString>("window");
-        QTest::newRow("timetable finder") << "TfrmTrovaOrari";
-        QTest::newRow("worker finder") << "TfrmTrovaIstruttori";
-        QTest::newRow("daily table finder") << "TfrmTrovaTurni";
-        QTest::newRow("weekly table finder") << "TfrmTrovaSet";
-        QTest::newRow("expiring contracts") << "TfrmDaRinnovare";
-        QTest::newRow("timetable export") << "TfrmExpOrari";
-        QTest::newRow("personnel export") << "TfrmExpIstruttori";
-        QTest::newRow("daily table export") << "TfrmExpTurni";
-        // clang-format on
+        QTest::addColumn<qint64>("machine");
+        const char* const windows[][2] = {
+            {"timetable finder", "TfrmTrovaOrari"},    {"worker finder", "TfrmTrovaIstruttori"},
+            {"daily table finder", "TfrmTrovaTurni"},  {"weekly table finder", "TfrmTrovaSet"},
+            {"expiring contracts", "TfrmDaRinnovare"}, {"timetable export", "TfrmExpOrari"},
+            {"personnel export", "TfrmExpIstruttori"}, {"daily table export", "TfrmExpTurni"},
+        };
+        for (const qint64 mib : {256, 1024})
+            for (const auto& [name, window] : windows)
+                QTest::addRow("%s, %lld MiB", name, mib) << QString::fromLatin1(window) << (mib << 20);
     }
     void peakUnderHalfTheMachine()
     {
         QFETCH(QString, window);
+        QFETCH(qint64, machine);
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps freed memory aside, and its own beside it");
 #endif
-        ArchiveFile::setMemoryForTests(kMachine);
+        ArchiveFile::setMemoryForTests(machine);
         TestSupport::ProgramFolder folder;
         frmTurni->lblFile->setText(folder.path(QStringLiteral("2024.ore")));
         frmSettimanale->lblFile->setText(folder.path(QStringLiteral("2024.set")));
@@ -398,10 +401,15 @@ private slots:
             reader.form->show();
             QVERIFY(QTest::qWaitForWindowExposed(reader.form));
         }
-        const qint64 n = largestAccepted(reader, folder.path(), kMachine);
+        qint64 n = largestAccepted(reader, folder.path(), machine);
         if (n < 0)
             QSKIP("the file system holds no file this large");
         QVERIFY(n > 1000);
+        // The program's memory moves by a few pages from one moment to the
+        // next, and with it the count that the guard takes.
+        n -= n / 100;
+        if (!TestSupport::sparseFile(folder.path(reader.file), n * reader.schema->size()))
+            QSKIP("the file system holds no file this large");
 
         Faults::readAs(folder.path(), reader.image);
         Faults::discardWritesIn(folder.path());  // the export's file takes no room
@@ -411,15 +419,16 @@ private slots:
             QSKIP("the system tells no peak of the process's memory");
         reader.run();
         QCoreApplication::processEvents();
-        const qint64 rise = peak.rise();
+        const qint64 most = peak.peak();
         QCOMPARE(reader.held(), n);
         for (const Messages::Shown& shown : Messages::shown())  // the export's two questions, no failure
             QVERIFY2(shown.kind == Messages::Kind::Question, qPrintable(shown.text));
-        QVERIFY2(rise < kMachine / 2, qPrintable(QStringLiteral("%1 records: %2 MiB at the peak, %3 times half the "
-                                                                "machine")
-                                                     .arg(n)
-                                                     .arg(double(rise) / (1 << 20), 0, 'f', 1)
-                                                     .arg(2 * double(rise) / double(kMachine), 0, 'f', 2)));
+        const QString figures = QStringLiteral("%1 records: %2 MiB at the peak, %3 times half the machine")
+                                    .arg(n)
+                                    .arg(double(most) / (1 << 20), 0, 'f', 1)
+                                    .arg(2 * double(most) / double(machine), 0, 'f', 2);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(most < machine / 2, qPrintable(figures));
     }
 
     // A personnel register that cannot be read to its end: the worker

@@ -1,7 +1,9 @@
 #include "base/desktop.h"
 #include "base/messages.h"
 #include "base/misc.h"
+#include "base/textrules.h"
 #include "common/export/export_file.h"
+#include "common/export/export_model.h"
 #include "common/export/export_progress.h"
 #include "common/export/export_window.h"
 #include "common/records/record.h"
@@ -16,13 +18,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <optional>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using TestSupport::Fields;
@@ -121,6 +128,53 @@ QByteArray fileOfTheGrid(TfrmExpOrari& w)
     }
     return ExportFile::build(QStringLiteral("Orari Lavoro"), columns, rows);
 }
+
+// Another program that holds a file locked, as a spreadsheet may hold an
+// export that it has open, till it ends.
+class LockingProgram {
+public:
+    explicit LockingProgram(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            const int fd = ::open(name.constData(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const char held = fd >= 0 && ::syscall(SYS_fcntl, fd, F_SETLK, &lock) == 0;
+            if (::write(ready[1], &held, 1) == 1)
+                for (;;)
+                    ::pause();
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        held_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held;
+        ::close(ready[0]);
+    }
+    ~LockingProgram() { end(); }
+    LockingProgram(const LockingProgram&) = delete;
+    LockingProgram& operator=(const LockingProgram&) = delete;
+
+    bool holds() const { return held_; }
+    void end()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
 
 // A data cell of the file: one that holds text is marked as text.
 QString cell(const QString& text)
@@ -436,6 +490,63 @@ private slots:
         QCOMPARE(TestSupport::readBytes(folder.path(kExportName)), expected);
     }
 
+    // The blocks of an export are sized from the rows that the archive holds:
+    // never more than a block's bytes, even of rows whose every field is
+    // full of the character that the file spells longest, and not many
+    // times fewer rows than fit, which would cut the work in needless pieces.
+    void blocksSizedFromTheRowsHeld_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("short names") << "short";
+        QTest::newRow("words in the fields that users fill") << "words";
+        QTest::newRow("every field full of quotes") << "quotes";
+        // clang-format on
+    }
+    void blocksSizedFromTheRowsHeld()
+    {
+        QFETCH(QString, kind);
+        TestSupport::ProgramFolder folder;
+        QList<QByteArray> slotFields;
+        for (int slot = 1; slot <= 12; ++slot)
+            for (const char* prefix : {"Inizio", "Fine", "Attivita"})
+                slotFields.append(prefix + TextRules::two(slot).toLatin1());
+        QList<Fields> schemes;
+        for (int n = 1; n <= 300; ++n) {
+            Fields scheme{{"Nome", QStringLiteral("Scheda %1").arg(n)}};
+            if (kind == QLatin1String("words")) {
+                scheme.append({"Sede", QStringLiteral("Sede centrale")});
+                scheme.append({"Disposizioni", QStringLiteral("Presentarsi dieci minuti prima ").repeated(3)});
+                scheme.append({"Annotazioni", QStringLiteral("Nessuna nota per questa fascia ").repeated(2)});
+                for (int f = 0; f < slotFields.size(); f += 3) {
+                    scheme.append({slotFields.at(f).constData(), QStringLiteral("08:00")});
+                    scheme.append({slotFields.at(f + 1).constData(), QStringLiteral("14:00")});
+                    scheme.append(
+                        {slotFields.at(f + 2).constData(), QStringLiteral("Apertura degli uffici al pubblico")});
+                }
+            }
+            if (kind == QLatin1String("quotes"))
+                for (int f = 0; f < TSchedaOrario.count; ++f)
+                    scheme.append(
+                        {TSchedaOrario.fields[f].name, QString(TSchedaOrario.fields[f].capacity, QLatin1Char('"'))});
+            schemes.append(scheme);
+        }
+        appendSchemes(folder.path(Orari::fileName()), schemes);
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        const QByteArray file = TestSupport::readBytes(folder.path(kExportName));
+        // Each row of the file, the header row aside.
+        qsizetype longest = 0;
+        for (qsizetype at = file.indexOf("</tr><tr>"); at >= 0; at = file.indexOf("</tr><tr>", at + 5))
+            longest = std::max(longest, file.indexOf("</tr>", at + 5) - at);
+        QVERIFY(longest > 100);
+        const qint64 perBlock = w.window().model()->rowsPerBlock();
+        QVERIFY2(perBlock * longest <= ExportModel::kBlockBytes, qPrintable(QString::number(perBlock)));
+        if (perBlock < 256)
+            QVERIFY2(perBlock * longest > ExportModel::kBlockBytes / 4, qPrintable(QString::number(perBlock)));
+    }
+
     // While a long export runs, nothing dismisses its progress, and neither a
     // second press of "Esporta" nor typing reaches the window or the grid:
     // one export, one offer to open it, the file whole.
@@ -556,6 +667,63 @@ private slots:
         Messages::startRecording();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(Messages::shown().isEmpty());
+    }
+
+    // An earlier export that another program holds locked (a spreadsheet
+    // that has it open) is waited for a few seconds, and meanwhile the
+    // window goes on: its timers fire, the progress shows with its text.
+    // Let go in time, the export is written; held on, the usual message.
+    void earlierExportHeldByAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::newRow("let go during the wait") << true;
+        QTest::newRow("held throughout") << false;
+    }
+    void earlierExportHeldByAnotherProgram()
+    {
+        QFETCH(bool, letGo);
+        TestSupport::ProgramFolder folder;
+        appendSchemes(folder.path(Orari::fileName()), smallArchive());
+        const QString target = folder.path(kExportName);
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier export") == 14);
+        old.close();
+        LockingProgram spreadsheet(target);
+        QVERIFY(spreadsheet.holds());
+
+        TfrmExpOrari w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        int ticks = 0;
+        QString progress;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            if (auto* shown = w.findChild<QProgressDialog*>(); shown && shown->isVisible())
+                progress = shown->labelText();
+            if (++ticks == 10 && letGo)
+                spreadsheet.end();
+        });
+        timer.start(100);
+        Messages::setNextAnswer(true);
+        Messages::setNextAnswer(false);
+        QTest::mouseClick(button(&w, "cmdEsporta"), Qt::LeftButton);
+        timer.stop();
+
+        QVERIFY2(ticks >= 8, qPrintable(QString::number(ticks)));
+        QCOMPARE(progress, QStringLiteral("Esportazione delle schede in corso. Attendere..."));
+        const QList<Messages::Shown> shown = Messages::shown();
+        QCOMPARE(shown.size(), 2);
+        if (letGo) {
+            QCOMPARE(shown.at(1).text, QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                                                      "Si vuole aprire il file di Excel?"));
+            QCOMPARE(TestSupport::readBytes(target),
+                     TestSupport::readBytes(QStringLiteral(KALVENOR_TEST_DATA "/export_orari_lavoro.xls")));
+        } else {
+            QCOMPARE(shown.at(1).text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                      "Accertarsi che il file di Excel non sia già aperto."));
+            QCOMPARE(TestSupport::readBytes(target), QByteArray("earlier export"));
+        }
+        QVERIFY(w.isVisible());
     }
 
     // No to the first question writes nothing; No to the second opens nothing.
