@@ -2,6 +2,7 @@
 
 #include "base/look.h"
 #include "base/modal_guard.h"
+#include "base/scroll_area_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -75,6 +76,7 @@ void setUp()
     Look::frameFocusedButtons();
     ModalGuard::install();
     QAccessible::installFactory(&plainWindow);
+    ScrollAreaAccessible::install();
 }
 
 bool italianLoaded() { return translator && !translator->isEmpty(); }
