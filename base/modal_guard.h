@@ -11,10 +11,10 @@ class QWidget;
 // were. Once the window is no longer blocked, its enabled states, its focus
 // and its lists are as the program left them.
 //
-// A field's text refuses what enters while its window is refused (see
-// InputGuard), and so does a cell of the export's grid (ExportModel). The
-// caret and the text selection of a field, the text of a cell that Qt's own
-// model holds and a value (a slider, a spin box) are changed by Qt's own
+// A field's text refuses what enters while its window is refused, and its
+// caret and selection are put back as they move (see InputGuard); a cell of
+// the export's grid refuses too (ExportModel). The text of a cell that Qt's
+// own model holds and a value (a slider, a spin box) are changed by Qt's own
 // interfaces without asking the control: no public means refuses them.
 namespace ModalGuard {
 // Once the application object exists (Desktop::setUp).

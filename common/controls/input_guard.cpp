@@ -254,6 +254,11 @@ public:
         connect(edit, &QLineEdit::selectionChanged, this, [this] {
             wholeSelected_ = edit_->hasSelectedText() && edit_->selectedText().size() == edit_->text().size();
         });
+        // Qt's accessible interface of an edit moves the caret and selects
+        // without asking whether the edit takes input.
+        rememberCaret();
+        connect(edit, &QLineEdit::cursorPositionChanged, this, &Guard::keepCaret);
+        connect(edit, &QLineEdit::selectionChanged, this, &Guard::keepCaret);
         edit->setValidator(this);
         // An editable combo box hands its keys to the edit past the edit's
         // own filters.
@@ -403,6 +408,35 @@ private:
         edit_->setCursorPosition(s.cursor);
     }
 
+    // Under a modal dialog the caret and the selection stay where they were,
+    // as the text does; what the program writes moves them as ever.
+    void keepCaret()
+    {
+        if (restoringCaret_)
+            return;  // the signals of the restoring itself
+        if (!ModalGuard::refuses(edit_) || ControlText::programWriting()) {
+            rememberCaret();
+            return;
+        }
+        restoringCaret_ = true;
+        if (caret_.length == 0) {
+            edit_->deselect();
+            edit_->setCursorPosition(caret_.at);
+        } else if (caret_.at == caret_.start) {  // selected backwards: the caret at its start
+            edit_->setSelection(caret_.start + caret_.length, -caret_.length);
+        } else {
+            edit_->setSelection(caret_.start, caret_.length);
+        }
+        restoringCaret_ = false;
+    }
+
+    struct Caret {
+        int start = -1;  // of the selection (-1: none)
+        int length = 0;
+        int at = 0;
+    };
+    void rememberCaret() { caret_ = {edit_->selectionStart(), edit_->selectionLength(), edit_->cursorPosition()}; }
+
     // Whether the rule takes whole the text dragged over the edit, dropped
     // where the drag stands. The edit's own text, dragged within it, is.
     bool takesWhole(const QDropEvent* drag) const
@@ -523,6 +557,8 @@ private:
     int delivering_ = 0;                      // an event that may bring text is being delivered
     mutable std::optional<Settled> settled_;  // to enter once it is
     bool enteringSettled_ = false;
+    Caret caret_;  // as the edit last held it outside a modal dialog, or as the program put it
+    bool restoringCaret_ = false;
     mutable QString rewritten_;     // the text that validate() last put in place of an edit
     mutable bool altered_ = false;  // the rule changed what entered
 };

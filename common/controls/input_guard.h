@@ -24,7 +24,9 @@ class QWidget;
 // that the rule changes is taken back by Qt, and what the rule keeps of it
 // enters in its place, so that the field's undo history stays whole and a
 // paste stays one step of it. Text dragged here that the rule would not
-// take whole is taken as a copy, never moved.
+// take whole is taken as a copy, never moved. Under a modal dialog the field
+// takes nothing (see ModalGuard), and its caret and selection stay where
+// they were: the program's own writes move them all the same.
 //
 // The guard's event filter must be the edit's first (see KeyHandler::inputRule).
 namespace InputGuard {

@@ -3,6 +3,7 @@
 // bridge does; the dialog itself, and a window opened from it, still do.
 // What the window held is as it was once the dialog is gone, and with no
 // dialog up every interface that Qt offers reaches the tool.
+#include "base/control_text.h"
 #include "base/desktop.h"
 #include "base/messages.h"
 #include "common/controls/clickable_label.h"
@@ -304,9 +305,10 @@ private slots:
     // Under each modal dialog, each act of an assistive tool on the window
     // under it changes nothing there, nor once the dialog is gone; the
     // dialog's own control closes it; then the same act reaches the window.
-    // The caret, a text selection, a cell's text and a value are set by Qt's
-    // own interfaces without asking the control's state, which is all that
-    // public means can change: those are not refused.
+    // A cell's text and a value are set by Qt's own interfaces without
+    // asking the control's state, which is all that public means can
+    // change: those are not refused. A field's caret and selection are put
+    // back by its guard.
     void nothingReachesTheWindowUnder_data()
     {
         QTest::addColumn<Dialog>("dialog");
@@ -348,19 +350,55 @@ private slots:
         });
         QVERIFY(acted);
         QVERIFY(ownControlWorks);
-        const bool unrefused = way == Way::Caret || way == Way::Select || way == Way::Cell || way == Way::Value;
+        // A bare QTableWidget's cell and a QSlider's value are set by Qt's
+        // interface whatever the control's state.
+        const bool unrefused = way == Way::Cell || way == Way::Value;
+        const char* why =
+            "set by Qt's interface whatever the control's state; the program's only editable cells (the export's "
+            "grid) refuse through ExportModel::flags, and it has no slider; its one spin box is the year edit "
+            "inside the date picker's QCalendarWidget, not refused";
         // The window holds no focus while it is disabled.
         if (way != Way::Focus) {
             if (unrefused)
-                QEXPECT_FAIL("", "set by Qt's interface whatever the control's state", Continue);
+                QEXPECT_FAIL("", why, Continue);
             QCOMPARE(under, before);
         }
         if (unrefused)
-            QEXPECT_FAIL("", "set by Qt's interface whatever the control's state", Continue);
+            QEXPECT_FAIL("", why, Continue);
         QCOMPARE(observe(probe, way), before);
 
         QVERIFY(act(probe, way));
         QVERIFY(observe(probe, way) != before);
+    }
+
+    // Under the dialog a field keeps a selection made backwards as it was,
+    // its caret at the start, and the program's own write still moves the
+    // caret, in a second field.
+    void theCaretUnderTheDialog()
+    {
+        Probe probe;
+        auto* written = new QLineEdit(&probe);
+        KeyHandler::inputRule(written, {KeyHandler::InputRule::AnyKey});
+        probe.layout()->addWidget(written);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        probe.edit->setSelection(4, -3);
+        written->setText(QStringLiteral("vecchio"));
+        written->setCursorPosition(2);
+        int selectedFrom = -1;
+        int writtenCaret = -1;
+        QVERIFY(overProbe(Dialog::Message, &probe, [&](QWidget*) {
+            a11y(probe.edit)->textInterface()->setSelection(0, 0, 5);
+            selectedFrom = probe.edit->cursorPosition();
+            ControlText::set(written, QStringLiteral("nuovo"));
+            writtenCaret = written->cursorPosition();
+        }));
+        QCOMPARE(selectedFrom, 1);
+        QCOMPARE(probe.edit->selectedText(), QStringLiteral("rim"));
+        QCOMPARE(probe.edit->cursorPosition(), 1);
+        QCOMPARE(writtenCaret, 0);
+        QCOMPARE(written->text(), QStringLiteral("nuovo"));
+        QCOMPARE(written->cursorPosition(), 0);
     }
 
     // A window opened from the modal dialog is no window under it.
