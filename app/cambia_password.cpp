@@ -4,10 +4,10 @@
 #include "app/password.h"
 #include "app/password_store.h"
 #include "app/windows.h"
-#include "base/busy_wait.h"
 #include "base/look.h"
 #include "base/messages.h"
 #include "base/pictures.h"
+#include "base/shown_lock_wait.h"
 #include "base/textrules.h"
 #include "common/controls/focus_highlight.h"
 #include "common/controls/key_handler.h"
@@ -167,8 +167,11 @@ void TfrmCambiaPassword::cmdOKClick()
     }
     // The store may be held by another workstation's change for a while.
     bool lackedRoom = false;
-    bool changed = false;
-    BusyWait::run(this, [&] { changed = PasswordStore::change(storeBytes, newPassword, &lackedRoom); });
+    bool changed;
+    {
+        const ShownLockWait shown(this);
+        changed = PasswordStore::change(storeBytes, newPassword, &lackedRoom);
+    }
     if (!changed) {
         Messages::plain(this, lackedRoom ? kDiskFull : kFailure);
         return;

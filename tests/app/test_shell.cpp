@@ -900,10 +900,19 @@ private slots:
 
     // A change that waits for the store while another workstation writes it
     // shows the wait: the busy cursor, its controls disabled, the window
-    // still taking events; Escape and "OK" meanwhile do nothing. Once the
-    // other lets go, the change goes through.
+    // still taking events; Escape, "OK" and typing, here or in another
+    // window, meanwhile do nothing.
+    // Once the other lets go, the change goes through; held on, the usual
+    // message, and the focus is back where it was.
+    void passwordChangeWaitsVisibly_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::newRow("let go during the wait") << true;
+        QTest::newRow("held throughout") << false;
+    }
     void passwordChangeWaitsVisibly()
     {
+        QFETCH(bool, letGo);
         ProgramFolder folder;
         folder.installStore();
         int held = ::open(QFile::encodeName(folder.path("unins000.dll")).constData(), O_RDWR | O_CLOEXEC);
@@ -915,23 +924,43 @@ private slots:
         typeChange(QStringLiteral("bravomelograno"), QStringLiteral("nuova"));
         bool busy = false;
         bool disabled = false;
+        QString typed;
         QTimer::singleShot(500, frmCambiaPassword, [&] {
             busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             disabled = !frmCambiaPassword->cmdOK->isEnabled() && !frmCambiaPassword->txtPasswordOld->isEnabled();
+            QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("x"));
+            typed = frmCambiaPassword->txtConferma->text();
+            QLineEdit elsewhere;  // nor does another window take any
+            QTest::keyClicks(&elsewhere, QStringLiteral("x"));
+            typed += elsewhere.text();
             QTest::keyClick(frmCambiaPassword, Qt::Key_Escape);
             QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
-            ::close(held);  // the other workstation is done
-            held = -1;
+            if (letGo) {
+                ::close(held);  // the other workstation is done
+                held = -1;
+            }
         });
+        frmCambiaPassword->cmdOK->setFocus();
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
         QVERIFY(busy);
         QVERIFY(disabled);
+        QCOMPARE(typed, QStringLiteral("nuova"));
         QCOMPARE(Messages::shown().size(), 1);
-        QCOMPARE(Messages::shown()[0].text, kChanged);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(onlyVisible(), frmPassword);
         QVERIFY(frmCambiaPassword->isEnabled());
-        QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA"));
+        if (letGo) {
+            QCOMPARE(Messages::shown()[0].text, kChanged);
+            QCOMPARE(onlyVisible(), frmPassword);
+            QCOMPARE(PasswordStore::read(), QStringLiteral("NUOVA"));
+        } else {
+            QCOMPARE(Messages::shown()[0].text, kChangeError);
+            QCOMPARE(onlyVisible(), frmCambiaPassword);
+            QCOMPARE(frmCambiaPassword->focusWidget(), frmCambiaPassword->cmdOK);
+            ::close(held);
+            held = -1;
+            QCOMPARE(PasswordStore::read(), QStringLiteral("BRAVOMELOGRANO"));
+            frmCambiaPassword->close();
+        }
     }
 
     // Another user's store, written in place: where no disk has room for
