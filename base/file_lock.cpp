@@ -16,7 +16,7 @@ bool take(int fd, short type, int waitMilliseconds)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
-    struct flock fl {};
+    struct flock fl = {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     for (;;) {

@@ -57,7 +57,10 @@ int openPlain(const QByteArray& path, int flags)
     }
     const int status = ::fcntl(fd, F_GETFL);
     if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        // The caller reads why from errno, which close() may change.
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return -1;
     }
     return fd;

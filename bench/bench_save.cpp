@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir(QDir(parent).filePath(QStringLiteral("bench_save-XXXXXX")));
     if (!dir.isValid())
         qFatal("cannot make a folder in %s", qPrintable(parent));
-    struct statfs fs {};
+    struct statfs fs = {};
     const bool inMemory = ::statfs(QFile::encodeName(dir.path()).constData(), &fs) == 0
                           && (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
     std::printf("%d saves of each kind in %s%s\n\n", saves, qPrintable(dir.path()),

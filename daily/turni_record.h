@@ -2,13 +2,13 @@
 #include "common/records/record_schema.h"
 
 // One daily shift table of a year's register ("YYYY.ore").
-#define KALVENOR_WORKERS                                                                                               \
-    {"Lavoratore01", 120}, {"Lavoratore02", 120}, {"Lavoratore03", 120}, {"Lavoratore04", 120}, {"Lavoratore05", 120}, \
-        {"Lavoratore06", 120}, {"Lavoratore07", 120}, {"Lavoratore08", 120}, {"Lavoratore09", 120},                    \
-        {"Lavoratore10", 120}, {"Lavoratore11", 120},                                                                  \
-    {                                                                                                                  \
-        "Lavoratore12", 120                                                                                            \
-    }
+// Its twelve workers: a list of fields that ends in a brace (see record_schema.h).
+// clang-format off
+#define KALVENOR_WORKERS                                                                                      \
+    {"Lavoratore01", 120}, {"Lavoratore02", 120}, {"Lavoratore03", 120}, {"Lavoratore04", 120},               \
+    {"Lavoratore05", 120}, {"Lavoratore06", 120}, {"Lavoratore07", 120}, {"Lavoratore08", 120},               \
+    {"Lavoratore09", 120}, {"Lavoratore10", 120}, {"Lavoratore11", 120}, {"Lavoratore12", 120}
+// clang-format on
 
 inline constexpr FieldSpec kSchedaTurniFields[] = {
     {"Nome", 50},         {"Data", 10},          {"Periodo", 50},  {"Sede", 50},         {"Disposizioni", 250},

@@ -3,16 +3,15 @@
 
 // One weekly shift table of a year's register ("YYYY.set").
 
+// Lists of fields that end in a brace (see record_schema.h).
+// clang-format off
 // The start and end time of a slot, numbered "01" to "12".
-#define KALVENOR_TIMES(nn) \
-    {"Inizio" #nn, 5}, { "Fine" #nn, 5 }
+#define KALVENOR_TIMES(nn) {"Inizio" #nn, 5}, {"Fine" #nn, 5}
 // The workers on duty on one day in each of the twelve slots.
 #define KALVENOR_DAY(day)                                                                                 \
     {#day "01", 40}, {#day "02", 40}, {#day "03", 40}, {#day "04", 40}, {#day "05", 40}, {#day "06", 40}, \
-        {#day "07", 40}, {#day "08", 40}, {#day "09", 40}, {#day "10", 40}, {#day "11", 40},              \
-    {                                                                                                     \
-#day "12", 40                                                                                     \
-    }
+    {#day "07", 40}, {#day "08", 40}, {#day "09", 40}, {#day "10", 40}, {#day "11", 40}, {#day "12", 40}
+// clang-format on
 
 inline constexpr FieldSpec kSchedaSettimanaleFields[] = {
     {"Nome", 50},

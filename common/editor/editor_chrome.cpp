@@ -237,7 +237,7 @@ void EditorChrome::connectCycle(RecordCycle& cycle)
     };
     for (const auto& [role, action] : actions)
         if (QToolButton* b = byRole_.value(role))
-            QObject::connect(b, &QToolButton::clicked, &cycle, [&cycle, action = action] { (cycle.*action)(); });
+            QObject::connect(b, &QToolButton::clicked, &cycle, [&cycle, step = action] { (cycle.*step)(); });
     // Each showing starts a new record; nothing is asked about unsaved edits.
     WindowEvents::onShow(form_, [&cycle] { cycle.newRecord(); });
 }

@@ -67,7 +67,7 @@ qint64 residentHeld()
 // Released however the operation ends.
 ArchiveFile::Lock::Lock(const ArchiveFile& file, bool exclusive) : file_(file)
 {
-    struct flock fl {};
+    struct flock fl = {};
     fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
     while (::fcntl(file_.fd_, F_SETLKW, &fl) != 0) {
@@ -84,7 +84,7 @@ ArchiveFile::Lock::~Lock()
 {
     if (!held_)
         return;
-    struct flock fl {};
+    struct flock fl = {};
     fl.l_type = F_UNLCK;
     fl.l_whence = SEEK_SET;
     ::fcntl(file_.fd_, F_SETLK, &fl);

@@ -62,18 +62,20 @@ constexpr RecordSchema makeSchema(const FieldSpec (&fields)[N])
     return RecordSchema{fields, static_cast<int>(N)};
 }
 
+// A macro's list of fields that ends in a brace is laid out otherwise by each
+// version of clang-format: such lists keep the layout they are written in.
+// clang-format off
 // The three fields of a shift slot, numbered "01" to "12".
-#define KALVENOR_SLOT(nn) \
-    {"Inizio" #nn, 5}, {"Fine" #nn, 5}, { "Attivita" #nn, 120 }
+#define KALVENOR_SLOT(nn) {"Inizio" #nn, 5}, {"Fine" #nn, 5}, {"Attivita" #nn, 120}
+// clang-format on
 #define KALVENOR_TWELVE_SLOTS                                                                                         \
     KALVENOR_SLOT(01), KALVENOR_SLOT(02), KALVENOR_SLOT(03), KALVENOR_SLOT(04), KALVENOR_SLOT(05), KALVENOR_SLOT(06), \
         KALVENOR_SLOT(07), KALVENOR_SLOT(08), KALVENOR_SLOT(09), KALVENOR_SLOT(10), KALVENOR_SLOT(11),                \
         KALVENOR_SLOT(12)
 // An attachment's path and its description each hold this many characters.
 constexpr int kAttachmentCapacity = 250;
+// clang-format off
 #define KALVENOR_ATTACHMENTS                                                                           \
     {"File01", kAttachmentCapacity}, {"File02", kAttachmentCapacity}, {"File03", kAttachmentCapacity}, \
-        {"Desc01", kAttachmentCapacity}, {"Desc02", kAttachmentCapacity},                              \
-    {                                                                                                  \
-        "Desc03", kAttachmentCapacity                                                                  \
-    }
+    {"Desc01", kAttachmentCapacity}, {"Desc02", kAttachmentCapacity}, {"Desc03", kAttachmentCapacity}
+// clang-format on

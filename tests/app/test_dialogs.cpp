@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <optional>
+#include <memory>
 
 namespace {
 const char* const kSixLabels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
@@ -104,7 +104,7 @@ class TestDialogs : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<TestSupport::ProgramFolder> folder_;
+    std::unique_ptr<TestSupport::ProgramFolder> folder_;
     QStringList opened_;
 
 private slots:
@@ -136,7 +136,7 @@ private slots:
 
     void init()
     {
-        folder_.emplace();
+        folder_ = std::make_unique<TestSupport::ProgramFolder>();
         opened_.clear();
         TMisc::setOpenerForTests([this](const QString& target) { opened_ << target; });
     }

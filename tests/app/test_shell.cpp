@@ -359,6 +359,7 @@ private slots:
             QCOMPARE(frmPassword->txtPassword->text(), typed);
             QCOMPARE(onlyVisible(), frmPassword);
             break;
+        default: QFAIL("outcome: 0, 1 or 2");
         }
         QCOMPARE(TestSupport::readBytes(folder.path("unins000.dll")), before);  // the login never writes
         QVERIFY(frmPassword->lblMemory->text().isEmpty());                      // nor keeps the secret

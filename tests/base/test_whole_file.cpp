@@ -54,7 +54,7 @@ struct Owner {
 
 Owner ownerOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st = {};
     ::lstat(QFile::encodeName(path).constData(), &st);
     return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_ino};
 }
@@ -672,7 +672,7 @@ private slots:
         }
         if (!forceInPlace(folder.path(), path))
             QSKIP("this system gives no file to another user");
-        struct stat before {};
+        struct stat before = {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
         if (before.st_blocks * 512 > 4 * data.size())
             QSKIP("this file system keeps no holes");
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(!writer.commit());
         Faults::reset();
 
-        struct stat after {};
+        struct stat after = {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
         QCOMPARE(after.st_size, before.st_size);
         QVERIFY2(after.st_blocks <= 2 * before.st_blocks, qPrintable(QString::number(after.st_blocks)));

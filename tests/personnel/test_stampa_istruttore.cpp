@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <optional>
+#include <memory>
 
 // The worker card printed from the personnel editor: one portrait page of
 // 41 rows, the values as the editor shows them.
@@ -47,7 +47,7 @@ void printThrough(const char* tool, const QString& dialogName)
 
 class TestStampaIstruttore : public QObject {
     Q_OBJECT
-    std::optional<TestSupport::ProgramFolder> folder_;
+    std::unique_ptr<TestSupport::ProgramFolder> folder_;
 
 private slots:
     void initTestCase()
@@ -59,7 +59,7 @@ private slots:
     void cleanupTestCase() { Startup::destroyWindows(); }
     void init()
     {
-        folder_.emplace();
+        folder_ = std::make_unique<TestSupport::ProgramFolder>();
         Messages::startRecording();
         Program::setTodayForTests(QDate(2025, 12, 1));
         RecordPrint::setTimeForTests(QTime(9, 30, 5));
