@@ -47,7 +47,7 @@ qint64 resident()
         if (ok && pages > 0)
             return pages * ::sysconf(_SC_PAGESIZE);
     }
-    struct rusage usage {};
+    struct rusage usage = {};
     if (::getrusage(RUSAGE_SELF, &usage) == 0)
         return qint64(usage.ru_maxrss) << 10;  // KiB
     return 0;

@@ -143,7 +143,7 @@ public:
         if (pid_ == 0) {
             // Only calls that are safe in the child of a process with threads.
             const int fd = ::open(name.constData(), O_RDWR);
-            struct flock lock {};
+            struct flock lock = {};
             lock.l_type = F_WRLCK;
             lock.l_whence = SEEK_SET;
             const char held = fd >= 0 && ::syscall(SYS_fcntl, fd, F_SETLK, &lock) == 0;
