@@ -146,7 +146,7 @@ public:
             struct flock lock = {};
             lock.l_type = F_WRLCK;
             lock.l_whence = SEEK_SET;
-            const char held = fd >= 0 && ::syscall(SYS_fcntl, fd, F_SETLK, &lock) == 0;
+            const char held = fd >= 0 && ::syscall(SYS_fcntl, fd, F_SETLK, &lock) == 0 ? 1 : 0;
             if (::write(ready[1], &held, 1) == 1)
                 for (;;)
                     ::pause();
