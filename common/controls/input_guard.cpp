@@ -390,7 +390,8 @@ private:
     {
         if (!settled_)
             return;
-        const Settled s = *std::exchange(settled_, std::nullopt);
+        const Settled s = *settled_;
+        settled_.reset();
         if (edit_->text() != s.before)
             return;
         const Change c = changeOf(s.text, s.cursor, s.before);
